@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, testing and running Tarvelo
+# need. Runs apt-get as root (through sudo when not root). Safe to run again.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  libicu-dev libgtest-dev googletest libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
+  xvfb xauth x11-apps imagemagick poppler-utils
+  cups cups-bsd cups-client printer-driver-cups-pdf
+  util-linux
+)
+if [ "${1:-}" = "--runtime-only" ]; then
+  packages=(build-essential cmake ninja-build libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev
+            fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,28 @@
+#pragma once
+// The one family of errors that the core reports. Every message is UTF-8
+// Japanese text meant for the user's eyes: the windows show what() as is.
+#include <stdexcept>
+#include <string>
+
+namespace tarvelo {
+
+struct Error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// An amount or a sum that would leave the range of Currency.
+struct CurrencyOverflow : Error {
+  using Error::Error;
+};
+
+// Text that the file encoding (CP932) cannot hold, or bytes that are not CP932.
+struct EncodingError : Error {
+  using Error::Error;
+};
+
+// A file that could not be read or written, or whose contents are damaged.
+struct FileError : Error {
+  using Error::Error;
+};
+
+}  // namespace tarvelo

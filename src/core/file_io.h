@@ -1,0 +1,33 @@
+#pragma once
+// The one place that touches data files on disk.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// The whole file, or nullopt when it does not exist. Throws FileError when it
+// exists but cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// The one safe whole-file write: the bytes go to a temporary file in the same
+// folder, which is flushed to disk and then renamed over `path`. A failure at
+// any point throws FileError (naming the file) and leaves an existing file
+// byte for byte as it was; the temporary file is removed.
+void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The file in `dir` whose name equals `name` without regard to ASCII letter
+// case, when one exists; otherwise dir / name (the name a new file gets).
+std::filesystem::path FindFileIgnoringCase(const std::filesystem::path& dir, const std::string& name);
+
+// Test seam: when set, called with the temporary file's path after its bytes
+// were written and before it is flushed and renamed; a throw from it makes the
+// write fail as a full disk would. Pass nullptr to clear.
+void SetWriteFaultForTesting(std::function<void(const std::filesystem::path&)> fault);
+
+// Display form of a path for messages (UTF-8).
+std::string PathText(const std::filesystem::path& path);
+
+}  // namespace tarvelo

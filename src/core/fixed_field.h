@@ -1,0 +1,21 @@
+#pragma once
+// Fixed-width fields for the printed columns. Width is counted in characters
+// (code points); the printed font gives every half-width character one width.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// Padded with blanks on the left to exactly `width`, or cut to its leftmost
+// `width` characters.
+std::string RightAligned(std::string_view utf8, std::size_t width);
+// Padded with blanks on the right to exactly `width`, or cut to its leftmost
+// `width` characters.
+std::string LeftAligned(std::string_view utf8, std::size_t width);
+
+// Text of a number as the files and labels show it: a non-negative number
+// gets one leading blank ("5" -> " 5"), a negative one its minus sign.
+std::string NumberText(long long value);
+
+}  // namespace tarvelo

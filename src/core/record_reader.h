@@ -1,0 +1,55 @@
+#pragma once
+// Reader of the comma-separated record format of the data files.
+//
+// The bytes are split into fields on the raw bytes (a double quote, a comma,
+// CR and LF never occur inside a CP932 character); only text fields are
+// decoded from CP932 afterwards.
+//   1. Line ends (CR LF, CR or LF) and commas end a field; blanks and tabs
+//      before a field are skipped.
+//   2. A field that starts with a double quote runs to the next double quote;
+//      the comma or line end after the closing quote is consumed with it.
+//   3. Any other field runs to the next comma or line end; trailing blanks are
+//      not part of it.
+//   4. A number field is read by the leading-number rule; an empty field
+//      (also "") reads as 0.
+// Every failure throws FileError whose message names the file and the line.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/currency.h"
+
+namespace tarvelo {
+
+class RecordReader {
+ public:
+  // `displayName` is used in error messages only (e.g. the file name).
+  RecordReader(std::string_view bytes, std::string displayName);
+
+  // True when nothing but blanks, tabs and line ends is left.
+  bool atEnd() const;
+  // The next field as UTF-8 text. Throws FileError at the end of the data,
+  // for an unterminated quote and for bytes that are not CP932.
+  std::string readText();
+  // The next field as a number. Throws FileError at the end of the data and
+  // for a number beyond the range of Currency.
+  Currency readNumber();
+
+  // 1-based line of the next field (for messages).
+  int line() const { return line_; }
+  const std::string& displayName() const { return name_; }
+  // Throws FileError "<name> の <line> 行目: <what>".
+  [[noreturn]] void fail(const std::string& what) const;
+
+ private:
+  // Raw bytes of the next field, without quotes; consumes its delimiter.
+  std::string_view nextRawField();
+  void skipBlanks();
+
+  std::string_view data_;
+  std::size_t pos_ = 0;
+  int line_ = 1;
+  std::string name_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,65 @@
+#pragma once
+// The in-memory month table: one month ledger file of one kind, loaded with
+// TukiLoad and written back with TukiSave.
+//
+// File format: per row one line `"name","attribute"` and 31 day lines
+// `amount,settled`, every line ended by CR LF, texts in CP932.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/currency.h"
+#include "ledger/kind.h"
+
+namespace tarvelo {
+
+struct MonthTable {
+  std::array<std::string, kMaxRows + 1> ItemName{};   // row 0 unused
+  std::array<std::string, kMaxRows + 1> ItemAttr{};
+  std::array<std::array<Currency, kDays + 1>, kMaxRows + 1> DayAmount{};   // [row][day], day 0 unused
+  std::array<std::array<Currency, kDays + 1>, kMaxRows + 1> DaySettled{};
+  std::int16_t RowCount = 0;
+  Currency MonthTotal;        // tax-adjusted total of the loaded file
+  std::string FileMonth;      // "-0" .. "-12"
+  std::string FileKind;       // "uri", "shi", "kei" in either letter case
+};
+
+// One parsed month file (used by the loaders, the rollover and other readers).
+struct MonthRow {
+  std::string name;
+  std::string attr;
+  std::array<Currency, kDays + 1> amount{};    // day 0 unused
+  std::array<Currency, kDays + 1> settled{};
+};
+
+// Parses the bytes of a month file. Throws FileError naming `displayName` and
+// the line when the file ends inside a row, holds more than 100 rows, holds
+// bytes that are not CP932 or numbers beyond the Currency range.
+std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName);
+// Encodes rows into the file's bytes. Throws EncodingError before anything is
+// produced when a name or attribute cannot be stored.
+std::string EncodeMonthFile(const std::vector<MonthRow>& rows);
+
+// Tax-adjusted month sum of a row: Int(sum x factor) for a tax-exclusive
+// attribute, the plain sum otherwise.
+Currency TaxAdjusted(Currency plainSum, const std::string& attr, Currency taxFactor);
+
+// Path of the month file in `dataDir`, found without regard to letter case.
+std::filesystem::path MonthFilePath(const std::string& dataDir, const std::string& fileMonth,
+                                    const std::string& fileKind);
+
+// Loads the file named by t.FileMonth and t.FileKind from `dataDir`.
+// A missing file loads as an empty table (RowCount 0, MonthTotal 0) and is not
+// created. A damaged file throws FileError and leaves the table untouched.
+// Rows above the new RowCount keep their contents.
+void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor);
+
+// Writes rows 1 .. t.RowCount to the file named by t.FileMonth and t.FileKind
+// (replacing an existing file of any letter case) through the one safe write.
+// Throws (EncodingError, FileError) and leaves the old file whole on failure.
+void TukiSave(const MonthTable& t, const std::string& dataDir);
+
+}  // namespace tarvelo

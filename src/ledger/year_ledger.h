@@ -1,0 +1,53 @@
+#pragma once
+// The year ledger: the thirteen month files (previous December .. December)
+// of one kind at once, with per-item, per-day and overall year totals.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/currency.h"
+#include "ledger/kind.h"
+#include "ledger/month_table.h"
+
+namespace tarvelo {
+
+struct YearLedger {
+  using DayArray = std::array<Currency, kDays + 1>;
+  using MonthArray = std::array<DayArray, kMonths>;
+  // [row][month index][day]; row 0 and day 0 unused. Held on the heap: the
+  // two arrays are about 650 KB together.
+  std::unique_ptr<std::array<MonthArray, kMaxRows + 1>> YearAmount =
+      std::make_unique<std::array<MonthArray, kMaxRows + 1>>();
+  std::unique_ptr<std::array<MonthArray, kMaxRows + 1>> YearSettled =
+      std::make_unique<std::array<MonthArray, kMaxRows + 1>>();
+  std::array<Currency, kMaxRows + 1> YearItemTotal{};   // tax-adjusted, months 1..12
+  MonthArray YearDayTotal{};                            // plain sums, months 1..12
+  Currency YearTotal;                                   // tax-adjusted, months 1..12
+  std::int16_t YearRowCount = 0;                        // rows NenSave writes
+};
+
+// What NenLoad found on disk.
+struct NenLoadResult {
+  bool complete = false;                 // all thirteen files were read
+  int firstMissingMonth = -1;            // month index where reading stopped
+  std::vector<std::string> missingFiles; // names of the kind's files that do not exist (all 13 checked)
+};
+
+// Reads the thirteen files of table.FileKind. Clears the whole ledger first.
+// At the first missing file: FileMissing := 1, YearRowCount := 0, and the
+// remaining months stay zero. A damaged file throws FileError (the ledger and
+// table are then unspecified; callers must not save them). The month table is
+// left as the last file read left it (normally December).
+NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataDir,
+                      Currency taxFactor, std::int16_t& FileMissing);
+
+// Writes rows 1 .. y.YearRowCount of table.ItemName / ItemAttr with each
+// month's own amounts from the ledger into the thirteen files of
+// table.FileKind. All thirteen files are encoded before the first is written,
+// so text that cannot be stored writes nothing. Afterwards the month table
+// holds the December rows as written. Throws on failure.
+void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir);
+
+}  // namespace tarvelo

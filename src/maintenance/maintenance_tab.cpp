@@ -1,0 +1,1 @@
+#include "maintenance/maintenance_tab.h"
