@@ -43,6 +43,10 @@ std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& 
 // produced when a name or attribute cannot be stored.
 std::string EncodeMonthFile(const std::vector<MonthRow>& rows);
 
+// Puts parsed rows into rows 1 .. n of the table and sets RowCount to n;
+// the rows above n keep their contents.
+void PutRows(MonthTable& t, std::vector<MonthRow>&& rows);
+
 // Tax-adjusted month sum of a row: Int(sum x factor) for a tax-exclusive
 // attribute, the plain sum otherwise.
 Currency TaxAdjusted(Currency plainSum, const std::string& attr, Currency taxFactor);

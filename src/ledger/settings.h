@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/currency.h"
 
@@ -46,6 +47,8 @@ bool IsSafeYearFolder(const std::string& name);
 // clear Japanese message when the file is missing, unreadable, damaged or
 // names an unsafe folder.
 std::string ReadSettingsFile(const std::string& appDir);
+// The year folder held in the bytes of a settings file (same errors).
+std::string YearFolderFromBytes(std::string_view bytes);
 // Rewrites "tarvelo.ini" with one quoted text and CR LF. Throws on failure.
 void WriteSettingsFile(const std::string& appDir, const std::string& yearFolder);
 
@@ -54,6 +57,8 @@ void WriteSettingsFile(const std::string& appDir, const std::string& yearFolder)
 // record, a rate that is not a number) keep their value. Throws FileError for
 // bytes that are not CP932.
 bool ReadUserInfo(const std::string& dataDir, UserInfo& info);
+// Reads the fields of "adl.dat" from its bytes into `info` (same rules).
+void UserInfoFromBytes(std::string_view bytes, UserInfo& info);
 // Bytes of "adl.dat" for `info` (throws EncodingError for unstorable text).
 std::string EncodeUserInfo(const UserInfo& info);
 // Writes "adl.dat" into `dataDir` through the one safe write.

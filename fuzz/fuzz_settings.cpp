@@ -1,0 +1,35 @@
+// Fuzzes the readers of "tarvelo.ini" and "adl.dat" and the month-file
+// parser that sits behind them: arbitrary bytes must give a value or a
+// tarvelo::Error, never a crash; a year folder that is accepted is safe.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/error.h"
+#include "ledger/month_table.h"
+#include "ledger/settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  try {
+    const std::string folder = tarvelo::YearFolderFromBytes(bytes);
+    if (!tarvelo::IsSafeYearFolder(folder)) std::abort();
+  } catch (const tarvelo::Error&) {
+  }
+  try {
+    tarvelo::UserInfo info;
+    tarvelo::UserInfoFromBytes(bytes, info);
+    // Whatever was read must be writable again or refused cleanly.
+    (void)tarvelo::EncodeUserInfo(info);
+  } catch (const tarvelo::Error&) {
+  }
+  try {
+    const auto rows = tarvelo::ParseMonthFile(bytes, "fuzz.DAT");
+    if (rows.size() > static_cast<std::size_t>(tarvelo::kMaxRows)) std::abort();
+    const auto again = tarvelo::ParseMonthFile(tarvelo::EncodeMonthFile(rows), "again.DAT");
+    if (again.size() != rows.size()) std::abort();
+  } catch (const tarvelo::Error&) {
+  }
+  return 0;
+}

@@ -1,0 +1,97 @@
+#include "ledger/month_table.h"
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "core/record_reader.h"
+#include "core/record_writer.h"
+
+namespace tarvelo {
+
+std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName) {
+  RecordReader in(bytes, displayName);
+  std::vector<MonthRow> rows;
+  while (!in.atEnd()) {
+    if (static_cast<int>(rows.size()) == kMaxRows)
+      in.fail("項目が " + std::to_string(kMaxRows) + " 件を超えています");
+    MonthRow& row = rows.emplace_back();
+    row.name = in.readText();
+    row.attr = in.readText();
+    for (int d = 1; d <= kDays; ++d) {
+      row.amount[d] = in.readNumber();
+      row.settled[d] = in.readNumber();
+    }
+  }
+  return rows;
+}
+
+std::string EncodeMonthFile(const std::vector<MonthRow>& rows) {
+  RecordWriter out;
+  for (const MonthRow& row : rows) {
+    out.text(row.name);
+    out.text(row.attr);
+    out.endRecord();
+    for (int d = 1; d <= kDays; ++d) {
+      out.number(row.amount[d]);
+      out.number(row.settled[d]);
+      out.endRecord();
+    }
+  }
+  return out.take();
+}
+
+void PutRows(MonthTable& t, std::vector<MonthRow>&& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::size_t r = i + 1;
+    t.ItemName[r] = std::move(rows[i].name);
+    t.ItemAttr[r] = std::move(rows[i].attr);
+    t.DayAmount[r] = rows[i].amount;
+    t.DaySettled[r] = rows[i].settled;
+  }
+  t.RowCount = static_cast<std::int16_t>(rows.size());
+}
+
+Currency TaxAdjusted(Currency plainSum, const std::string& attr, Currency taxFactor) {
+  return IsTaxExclusive(attr) ? Int(plainSum * taxFactor) : plainSum;
+}
+
+std::filesystem::path MonthFilePath(const std::string& dataDir, const std::string& fileMonth,
+                                    const std::string& fileKind) {
+  return FindFileIgnoringCase(dataDir, MonthFileName(fileMonth, fileKind));
+}
+
+void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor) {
+  const std::filesystem::path path = MonthFilePath(dataDir, t.FileMonth, t.FileKind);
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  std::vector<MonthRow> rows;
+  if (bytes) rows = ParseMonthFile(*bytes, path.filename().string());
+
+  // Everything is computed before the table changes, so a failure (a damaged
+  // file, a sum out of range) leaves the table as it was.
+  Currency total;
+  try {
+    for (const MonthRow& row : rows) {
+      Currency sum;
+      for (int d = 1; d <= kDays; ++d) sum += row.amount[d];
+      total += TaxAdjusted(sum, row.attr, taxFactor);
+    }
+  } catch (const CurrencyOverflow&) {
+    throw FileError(path.filename().string() + ": 合計が扱える金額の範囲を超えています");
+  }
+
+  PutRows(t, std::move(rows));
+  t.MonthTotal = total;
+}
+
+void TukiSave(const MonthTable& t, const std::string& dataDir) {
+  std::vector<MonthRow> rows(static_cast<std::size_t>(t.RowCount));
+  for (int r = 1; r <= t.RowCount; ++r) {
+    MonthRow& row = rows[r - 1];
+    row.name = t.ItemName[r];
+    row.attr = t.ItemAttr[r];
+    row.amount = t.DayAmount[r];
+    row.settled = t.DaySettled[r];
+  }
+  WriteWholeFile(MonthFilePath(dataDir, t.FileMonth, t.FileKind), EncodeMonthFile(rows));
+}
+
+}  // namespace tarvelo
