@@ -1,1 +1,386 @@
 #include "entry/entry_tab.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/error.h"
+#include "core/fixed_field.h"
+#include "core/number_format.h"
+#include "entry/calculator_panel.h"
+#include "entry/clock_panel.h"
+#include "ledger/month_table.h"
+#include "platform/twips.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Guidance line texts.
+constexpr const char* kChooseKind = "売上・仕入・経費のいずれかを選択してください";
+constexpr const char* kChooseMonth = "入力する月をリストから選んでください";
+constexpr const char* kChooseItem = "入力する項目をリストから選んでください";
+constexpr const char* kChooseDay = "入力する日付をクリックしてください";
+constexpr const char* kDayChosen = "日の数字を検算して入力します";
+
+constexpr const char* kKindCodes[] = {"URI", "SHI", "KEI"};
+constexpr const char* kSalesKind = "URI";
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+QString Amount(Currency value) { return Utf8(Format(value, "#,##0 ")); }
+
+// " 5月" for the month suffix "-5".
+QString MonthLabel(const std::string& fileMonth) {
+  return Utf8(NumberText(-std::stoll(fileMonth)) + "月");
+}
+
+QString CannotReadMessage(const QString& file, const std::string& detail) {
+  return Utf8("データファイル「") + file +
+         Utf8("」を読み込めませんでした。ファイルが壊れているおそれがあります。\n"
+              "このファイルには何も書き込んでいません。\n\n") +
+         Utf8(detail);
+}
+
+QString CannotSaveMessage(const QString& file, const std::string& detail) {
+  return Utf8("データファイル「") + file +
+         Utf8("」に書き込めませんでした。今回の入力は保存されていません。\n"
+              "画面にはファイルに保存されている内容を表示しています。\n\n") +
+         Utf8(detail);
+}
+
+QString SavedUnconfirmedMessage(const QString& file, const std::string& detail) {
+  return Utf8("入力はデータファイル「") + file + Utf8("」に保存しましたが、保存の確認で問題が起きました。\n\n") +
+         Utf8(detail);
+}
+
+QString ItemMissingMessage(const QString& file) {
+  return Utf8("選んだ項目がデータファイル「") + file +
+         Utf8("」に見つかりません。\n何も入力していません。項目をリストから選び直してください。");
+}
+
+QString OutOfRangeMessage() {
+  return Utf8("金額が大きすぎるため入力できません。\n何も入力していません。検算電卓の数字を確かめてください。");
+}
+
+QString TooLargeToShowMessage() { return Utf8("金額が大きすぎるため表示できません。"); }
+
+}  // namespace
+
+EntryTab::EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent)
+    : TabPage(parent), state_(state), dialogs_(dialogs), ui_(BuildEntryControls(this)) {
+  calculator_ = new CalculatorPanel(state_, this);
+  PlaceTwips(calculator_, 240, 4330, 2895, 3435);
+  clock_ = new ClockPanel(this);
+  ui_.guidance->setText(Utf8(kChooseKind));
+
+  connect(ui_.kindGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseKind);
+  connect(ui_.monthGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseMonth);
+  connect(ui_.items, &QListWidget::itemSelectionChanged, this, &EntryTab::chooseItem);
+  connect(ui_.dayGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseDay);
+  connect(ui_.credit, &QPushButton::clicked, this, &EntryTab::startCreditMode);
+  connect(ui_.invoice, &QPushButton::clicked, this, &EntryTab::invoiceRequested);
+  connect(ui_.print, &QPushButton::clicked, this, &TabPage::printWindowRequested);
+  connect(ui_.end, &QPushButton::clicked, this, &TabPage::endProgramRequested);
+  connect(calculator_, &CalculatorPanel::okClicked, this, &EntryTab::postTotal);
+}
+
+void EntryTab::showClock(const QDateTime& now) { clock_->show(now); }
+
+// --- reset on a change of tab ------------------------------------------------
+
+void EntryTab::resetStep(int step) {
+  switch (step) {
+    case 1:
+      SetAllEnabled(ui_.monthGroup, false);
+      UnselectAll(ui_.monthGroup);
+      break;
+    case 4:
+      state_.CreditMode = 0;
+      break;
+    case 5:
+      emptyDays();
+      UnselectAll(ui_.dayGroup);
+      SetAllEnabled(ui_.dayGroup, false);
+      break;
+    case 6:
+      emptyItemDisplays();
+      ui_.monthName->clear();
+      ui_.monthTotal->clear();
+      break;
+    case 9:
+      ui_.guidance->clear();
+      break;
+    case 12:
+      ui_.items->clear();
+      break;
+    case 14:
+      ui_.invoice->setEnabled(false);
+      ui_.credit->setEnabled(false);
+      forgetTarget();
+      break;
+    default:
+      break;
+  }
+}
+
+// --- the four choices -----------------------------------------------------------
+
+void EntryTab::chooseKind(int kindIndex) {
+  if (kindIndex != 0) ui_.invoice->setEnabled(false);
+  SetAllEnabled(ui_.monthGroup, true);
+  UnselectAll(ui_.monthGroup);
+  emptyDays();
+  UnselectAll(ui_.dayGroup);
+  SetAllEnabled(ui_.dayGroup, false);
+  emptyItemDisplays();
+  ui_.monthName->clear();
+  ui_.monthTotal->clear();
+  ui_.items->clear();
+  ui_.guidance->setText(Utf8(kChooseMonth));
+  state_.EntryKind = kKindCodes[kindIndex];
+}
+
+void EntryTab::chooseMonth(int monthIndex) {
+  emptyDays();
+  emptyItemDisplays();
+  ui_.items->clear();
+
+  state_.SelMonth = "-" + std::to_string(monthIndex + 1);
+  ui_.monthName->setText(MonthLabel(state_.SelMonth));
+  state_.month.FileMonth = state_.SelMonth;
+  state_.month.FileKind = state_.EntryKind;
+  // The list now shows this file; a posting goes to it (to the row chosen
+  // before until an item is chosen again).
+  target_.fileMonth = state_.SelMonth;
+  target_.fileKind = state_.EntryKind;
+  try {
+    TukiLoad(state_.month, state_.DataDir(), state_.TaxFactor());
+  } catch (const std::exception& e) {
+    // Nothing of a damaged file is shown, and nothing can be posted to it.
+    ui_.monthTotal->clear();
+    ui_.guidance->setText(Utf8(kChooseMonth));
+    forgetTarget();
+    UnselectAll(ui_.dayGroup);
+    SetAllEnabled(ui_.dayGroup, false);
+    ui_.invoice->setEnabled(false);
+    ui_.credit->setEnabled(false);
+    warn(CannotReadMessage(targetFileName(), e.what()));
+    return;
+  }
+
+  for (int r = 1; r <= state_.month.RowCount; ++r) ui_.items->addItem(Utf8(state_.month.ItemName[r]));
+  ui_.guidance->setText(Utf8(kChooseItem));
+  showMonthTotal();
+}
+
+void EntryTab::chooseItem() {
+  const QList<QListWidgetItem*> selected = ui_.items->selectedItems();
+  if (selected.isEmpty()) return;
+  const int row = ui_.items->row(selected.first()) + 1;
+  const MonthTable& t = state_.month;
+  if (row > t.RowCount) return;
+
+  SetAllEnabled(ui_.dayGroup, true);
+  calculator_->okButton()->setEnabled(true);
+  calculator_->acButton()->setEnabled(true);
+
+  state_.SelRow = static_cast<std::int16_t>(row);
+  target_.row = row;
+  target_.itemName = t.ItemName[row];
+  const std::string& attr = t.ItemAttr[row];
+  ui_.itemName->setText(Utf8(t.ItemName[row]));
+  ui_.monthName->setText(MonthLabel(target_.fileMonth));
+  ui_.itemAttr->setText(Utf8(attr));
+
+  try {
+    state_.SelRowTotal = showDays(t.DayAmount[row]);
+    showItemTotals(state_.SelRowTotal, attr);
+    ui_.guidance->setText(Utf8(kChooseDay));
+    showMonthTotal();
+    showShare();
+  } catch (const CurrencyOverflow&) {
+    warn(TooLargeToShowMessage());
+  }
+
+  if (target_.fileKind == kSalesKind) ui_.invoice->setEnabled(IsCredit(attr));
+  ui_.credit->setEnabled(IsCredit(attr));
+  calculator_->clear();
+}
+
+void EntryTab::chooseDay(int dayIndex) {
+  state_.SelDay = static_cast<std::int16_t>(dayIndex);
+  chosenDay_ = dayIndex + 1;
+  ui_.guidance->setText(Utf8(NumberText(dayIndex + 1) + kDayChosen));
+  calculator_->focusFirstFigure();
+  calculator_->acButton()->setEnabled(true);
+  calculator_->okButton()->setEnabled(hasTarget());
+}
+
+void EntryTab::startCreditMode() {
+  if (!hasTarget()) return;
+  UnselectAll(ui_.dayGroup);
+  state_.CreditRowTotal = Currency();
+  state_.CreditMode = 1;
+  try {
+    state_.CreditRowTotal = showDays(state_.month.DaySettled[target_.row]);
+    ui_.withoutTax->clear();
+    ui_.withTax->setText(Amount(state_.CreditRowTotal));
+  } catch (const CurrencyOverflow&) {
+    warn(TooLargeToShowMessage());
+  }
+  ui_.invoice->setEnabled(false);
+}
+
+// --- posting -----------------------------------------------------------------
+
+void EntryTab::postTotal() {
+  if (!hasTarget()) return;
+  if (!calculator_->totalInRange()) {
+    warn(OutOfRangeMessage());
+    return;
+  }
+  const bool credit = state_.CreditMode == 1;
+  const PostResult result =
+      PostToMonthFile(state_.month, state_.DataDir(), state_.TaxFactor(), target_, chosenDay_, state_.CalcValue,
+                      credit ? PostColumn::Settled : PostColumn::Amount);
+  switch (result.status) {
+    case PostStatus::Posted:
+      if (credit)
+        showCreditPosted();
+      else
+        showPosted();
+      break;
+    case PostStatus::OutOfRange:
+      warn(OutOfRangeMessage());
+      break;
+    case PostStatus::ItemMissing:
+      warn(ItemMissingMessage(targetFileName()));
+      break;
+    case PostStatus::LoadFailed:
+      warn(CannotReadMessage(targetFileName(), result.detail));
+      break;
+    case PostStatus::SaveFailed:
+      showFileAfterFailedSave();
+      warn(CannotSaveMessage(targetFileName(), result.detail));
+      break;
+    case PostStatus::SavedUnconfirmed:
+      if (credit)
+        showCreditPosted();
+      else
+        showPosted();
+      warn(SavedUnconfirmedMessage(targetFileName(), result.detail));
+      break;
+  }
+}
+
+void EntryTab::showPosted() {
+  const int row = target_.row;
+  state_.SelRow = static_cast<std::int16_t>(row);
+  state_.SelRowTotal = showDays(state_.month.DayAmount[row]);
+  showItemTotals(state_.SelRowTotal, state_.month.ItemAttr[row]);
+  calculator_->clear();
+  showMonthTotal();
+  showShare();
+  state_.CreditMode = 0;
+}
+
+void EntryTab::showCreditPosted() {
+  const int row = target_.row;
+  state_.SelRow = static_cast<std::int16_t>(row);
+  state_.CreditRowTotal = showDays(state_.month.DaySettled[row]);
+  UnselectAll(ui_.dayGroup);
+  ui_.withoutTax->clear();
+  ui_.withTax->setText(Amount(state_.CreditRowTotal));
+  ui_.credit->setEnabled(false);
+  calculator_->clear();
+  ui_.kind[0]->setFocus(Qt::OtherFocusReason);
+  SetAllEnabled(ui_.monthGroup, false);
+  SetAllEnabled(ui_.dayGroup, false);
+  showMonthTotal();
+  showShare();
+  state_.CreditMode = 0;
+}
+
+void EntryTab::showFileAfterFailedSave() {
+  const MonthTable& t = state_.month;
+  const int row = target_.row;
+  if (row > t.RowCount || t.ItemName[row] != target_.itemName) {
+    emptyDays();
+    emptyItemDisplays();
+    return;
+  }
+  if (state_.CreditMode == 1) {
+    state_.CreditRowTotal = showDays(t.DaySettled[row]);
+    ui_.withoutTax->clear();
+    ui_.withTax->setText(Amount(state_.CreditRowTotal));
+  } else {
+    state_.SelRowTotal = showDays(t.DayAmount[row]);
+    showItemTotals(state_.SelRowTotal, t.ItemAttr[row]);
+  }
+  showMonthTotal();
+  showShare();
+}
+
+// --- displays --------------------------------------------------------------------
+
+Currency EntryTab::showDays(const DayColumn& days) {
+  for (int d = 1; d <= kDays; ++d) ui_.dayAmount[d - 1]->setText(Amount(days[d]));
+  return DaySum(days);
+}
+
+void EntryTab::showItemTotals(Currency plainSum, const std::string& attr) {
+  const ItemTotals totals = ItemTotalsByTaxMode(plainSum, attr, state_.TaxFactor());
+  ui_.withoutTax->setText(Amount(totals.withoutTax));
+  ui_.withTax->setText(Amount(totals.withTax));
+}
+
+void EntryTab::showMonthTotal() { ui_.monthTotal->setText(Amount(state_.month.MonthTotal)); }
+
+void EntryTab::showShare() {
+  const Share share = ShareOfMonth(state_.SelRowTotal, state_.month.MonthTotal);
+  state_.ShareBase = share.base;
+  state_.ShareBar = share.bar;
+  ui_.share->setText(Utf8(Format(share.ratio, "#.##% ")));
+  SetShareBarTwips(ui_, share.barTwips);
+}
+
+// The displays of the chosen item: its name, attribute and day amounts, its
+// totals and its share. The bar goes with its figure.
+void EntryTab::emptyItemDisplays() {
+  ui_.itemName->clear();
+  ui_.itemAttr->clear();
+  ui_.withoutTax->clear();
+  ui_.withTax->clear();
+  ui_.share->clear();
+  SetShareBarTwips(ui_, 0);
+}
+
+void EntryTab::emptyDays() {
+  for (QLineEdit* box : ui_.dayAmount) box->clear();
+}
+
+// --- the posting's target -----------------------------------------------------------
+
+void EntryTab::forgetTarget() {
+  target_.row = 0;
+  target_.itemName.clear();
+  calculator_->okButton()->setEnabled(false);
+}
+
+QString EntryTab::targetFileName() const {
+  try {
+    return Utf8(MonthFilePath(state_.DataDir(), target_.fileMonth, target_.fileKind).filename().string());
+  } catch (const std::exception&) {
+    return Utf8(MonthFileName(target_.fileMonth, target_.fileKind));
+  }
+}
+
+void EntryTab::warn(const QString& prompt) { dialogs_.message(prompt, Buttons::Ok, Icon::Warning); }
+
+}  // namespace tarvelo

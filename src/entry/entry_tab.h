@@ -1,20 +1,80 @@
 #pragma once
-// Placeholder until the page is built.
+// The entry tab "入力" (tab 0): the choice of kind, month, item and day, the
+// item's day amounts, totals and share, the verification calculator with its
+// posting, the credit settlement mode "掛処理", the invoice button, the clock
+// and the tab's "印刷" and "終了".
+#include <QString>
+
+#include "entry/entry_controls_panel.h"
+#include "entry/item_figures.h"
+#include "entry/posting.h"
 #include "platform/dialogs.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
 
+class QDateTime;
+
 namespace tarvelo {
+
+class CalculatorPanel;
+class ClockPanel;
 
 class EntryTab : public TabPage {
   Q_OBJECT
  public:
-  EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr)
-      : TabPage(parent), state_(state), dialogs_(dialogs) {}
+  EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // Steps 1, 4, 5, 6, 9, 12 and 14 of the reset on a change of tab. Step 6
+  // empties the share bar along with its figure; step 14 also disables "OK"
+  // until an item is chosen again: after a change of tab the list is empty
+  // and nothing shows where a posting would go.
+  void resetStep(int step) override;
+
+  // Shows `now` in the clock (Timer1 does so every 100 ms).
+  void showClock(const QDateTime& now);
+
+ signals:
+  // "請求書" was clicked: print the invoice of the chosen credit customer for
+  // the chosen month (EntryKind, SelMonth, SelRow and the month table).
+  void invoiceRequested();
 
  private:
+  // Handlers of the user's choices.
+  void chooseKind(int kindIndex);
+  void chooseMonth(int monthIndex);
+  void chooseItem();
+  void chooseDay(int dayIndex);
+  void startCreditMode();
+  void postTotal();
+
+  // After a posting, successful or not.
+  void showPosted();
+  void showCreditPosted();
+  void showFileAfterFailedSave();
+
+  // Displays of the chosen item, from the shared month table.
+  Currency showDays(const DayColumn& days);
+  void showItemTotals(Currency plainSum, const std::string& attr);
+  void showMonthTotal();
+  void showShare();
+  void emptyItemDisplays();
+  void emptyDays();
+
+  // The file and item a posting goes to, as chosen on this tab.
+  bool hasTarget() const { return target_.row > 0; }
+  void forgetTarget();
+  QString targetFileName() const;
+
+  void warn(const QString& prompt);
+
   MainState& state_;
   Dialogs& dialogs_;
+  EntryControls ui_;
+  CalculatorPanel* calculator_;
+  ClockPanel* clock_;
+
+  PostTarget target_;
+  int chosenDay_ = 1;  // the day last clicked (1..31); day 1 until the first click
 };
 
 }  // namespace tarvelo

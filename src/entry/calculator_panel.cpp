@@ -1,0 +1,133 @@
+#include "entry/calculator_panel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "shell/main_state.h"
+
+namespace tarvelo {
+
+namespace {
+
+// A figure box: Enter moves the focus on as Tab would, and is not typed.
+class FigureEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      focusNextChild();
+      e->accept();
+      return;
+    }
+    QLineEdit::keyPressEvent(e);
+  }
+};
+
+constexpr const char* kFigureStyle =
+    "QLineEdit { color: #ffffc0; background-color: #004d1a; border: 1px solid #002b0e;"
+    " padding: 0px 1px; selection-background-color: #ffffc0; selection-color: #004d1a; }";
+constexpr const char* kResultStyle =
+    "QLabel { color: white; background-color: #7a2e14; padding: 0px 1px; }";
+
+// Frame-relative layout in twips: three columns, ten lines 270 twips apart.
+// The result column is the widest: it holds "999,999,999".
+constexpr double kFirstX = 60, kSecondX = 690, kResultX = 1680;
+constexpr double kFirstW = 615, kSecondW = 975, kResultW = 1155;
+constexpr double kLineTop = 300, kLineStep = 270, kLineH = 250;
+
+Calculator::Texts TextsOf(const std::array<QLineEdit*, kCalcLines>& boxes) {
+  Calculator::Texts texts;
+  for (int i = 0; i < kCalcLines; ++i) texts[i] = boxes[i]->text().toStdString();
+  return texts;
+}
+
+}  // namespace
+
+CalculatorPanel::CalculatorPanel(MainState& state, QWidget* parent)
+    : QGroupBox(QString::fromUtf8("検算電卓"), parent),
+      calc_(state.CalcFactor1, state.CalcFactor2, state.CalcLineAmount, state.CalcValue) {
+  setObjectName(QStringLiteral("Frame2"));
+  const QFont figureFont = JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
+
+  QWidget* previous = nullptr;
+  for (int i = 0; i < kCalcLines; ++i) {
+    const double y = kLineTop + i * kLineStep;
+    first_[i] = new FigureEdit(this);
+    first_[i]->setObjectName(QStringLiteral("Text4(%1)").arg(i));
+    second_[i] = new FigureEdit(this);
+    second_[i]->setObjectName(QStringLiteral("Text5(%1)").arg(i));
+    for (QLineEdit* box : {first_[i], second_[i]}) {
+      box->setFont(figureFont);
+      box->setStyleSheet(QString::fromLatin1(kFigureStyle));
+      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    PlaceTwips(first_[i], kFirstX, y, kFirstW, kLineH);
+    PlaceTwips(second_[i], kSecondX, y, kSecondW, kLineH);
+
+    line_[i] = new QLabel(this);
+    line_[i]->setObjectName(QStringLiteral("Label7(%1)").arg(i));
+    line_[i]->setStyleSheet(QString::fromLatin1(kResultStyle));
+    line_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTwips(line_[i], kResultX, y, kResultW, kLineH);
+
+    // Tab order: Text4(0), Text5(0), Text4(1), ... Text5(9).
+    if (previous) setTabOrder(previous, first_[i]);
+    setTabOrder(first_[i], second_[i]);
+    previous = second_[i];
+
+    connect(first_[i], &QLineEdit::textChanged, this, &CalculatorPanel::firstFigureChanged);
+    connect(second_[i], &QLineEdit::textChanged, this, &CalculatorPanel::secondFigureChanged);
+  }
+
+  const double bottom = kLineTop + kCalcLines * kLineStep + 40;
+  total_ = new QLabel(this);
+  total_->setObjectName(QStringLiteral("Label8"));
+  total_->setStyleSheet(QString::fromLatin1(kResultStyle));
+  total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PlaceTwips(total_, kResultX, bottom, kResultW, 330);
+
+  ac_ = new QPushButton(QStringLiteral("AC"), this);
+  ac_->setObjectName(QStringLiteral("Command4"));
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("Command5"));
+  for (QPushButton* b : {ac_, ok_}) {
+    b->setAutoDefault(false);
+    b->setEnabled(false);
+  }
+  PlaceTwips(ac_, kFirstX, bottom - 10, kFirstW, 350);
+  PlaceTwips(ok_, kSecondX, bottom - 10, kSecondW, 350);
+  setTabOrder(previous, ac_);
+  setTabOrder(ac_, ok_);
+
+  connect(ac_, &QPushButton::clicked, this, &CalculatorPanel::clear);
+  connect(ok_, &QPushButton::clicked, this, &CalculatorPanel::okClicked);
+}
+
+void CalculatorPanel::firstFigureChanged() { calc_.setFirstFigures(TextsOf(first_)); }
+
+void CalculatorPanel::secondFigureChanged() {
+  const Calculator::Display shown = calc_.recompute(TextsOf(second_));
+  for (int i = 0; i < kCalcLines; ++i) line_[i]->setText(QString::fromStdString(shown.lineText[i]));
+  total_->setText(QString::fromStdString(shown.totalText));
+}
+
+void CalculatorPanel::clear() {
+  // Line by line, each emptied box counting as a change like typing.
+  for (int i = 0; i < kCalcLines; ++i) {
+    first_[i]->clear();
+    second_[i]->clear();
+    line_[i]->clear();
+  }
+  total_->clear();
+  focusFirstFigure();
+}
+
+void CalculatorPanel::focusFirstFigure() { first_[0]->setFocus(Qt::OtherFocusReason); }
+
+}  // namespace tarvelo

@@ -1,0 +1,91 @@
+#include "entry/posting.h"
+
+#include "core/error.h"
+#include "entry/item_figures.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Every sum that TukiLoad and the entry tab compute from the table, with the
+// target row replaced by `amount` and `settled`; throws CurrencyOverflow.
+void CheckSums(const MonthTable& table, int row, const DayColumn& amount, const DayColumn& settled,
+               Currency taxFactor) {
+  Currency monthTotal;
+  for (int r = 1; r <= table.RowCount; ++r) {
+    const Currency sum = DaySum(r == row ? amount : table.DayAmount[r]);
+    monthTotal += TaxAdjusted(sum, table.ItemAttr[r], taxFactor);
+  }
+  const Currency rowSum = DaySum(amount);
+  ItemTotalsByTaxMode(rowSum, table.ItemAttr[row], taxFactor);
+  DaySum(settled);
+}
+
+// Reads the file again after a failed save, so the table shows what the file
+// really holds; returns the error text when even that fails.
+std::string Reread(MonthTable& table, const std::string& dataDir, Currency taxFactor) {
+  try {
+    TukiLoad(table, dataDir, taxFactor);
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+}  // namespace
+
+PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Currency taxFactor,
+                           const PostTarget& target, int day, Currency value, PostColumn column) {
+  table.FileMonth = target.fileMonth;
+  table.FileKind = target.fileKind;
+  try {
+    TukiLoad(table, dataDir, taxFactor);
+  } catch (const std::exception& e) {
+    return {PostStatus::LoadFailed, e.what()};
+  }
+  const int row = target.row;
+  if (row < 1 || row > table.RowCount || table.ItemName[row] != target.itemName || day < 1 || day > kDays)
+    return {PostStatus::ItemMissing, {}};
+
+  DayColumn amount = table.DayAmount[row];
+  DayColumn settled = table.DaySettled[row];
+  const std::string& attr = table.ItemAttr[row];
+  try {
+    if (column == PostColumn::Amount) {
+      amount[day] += value;
+      if (IsCash(attr)) {
+        for (int e = 1; e <= kDays; ++e) settled[e] = IsTaxExclusive(attr) ? amount[e] * taxFactor : amount[e];
+      }
+    } else {
+      settled[day] += value;
+    }
+    CheckSums(table, row, amount, settled, taxFactor);
+  } catch (const CurrencyOverflow&) {
+    return {PostStatus::OutOfRange, {}};
+  }
+
+  const DayColumn oldAmount = table.DayAmount[row];
+  const DayColumn oldSettled = table.DaySettled[row];
+  table.DayAmount[row] = amount;
+  table.DaySettled[row] = settled;
+  try {
+    TukiSave(table, dataDir);
+  } catch (const std::exception& e) {
+    std::string detail = e.what();
+    table.DayAmount[row] = oldAmount;
+    table.DaySettled[row] = oldSettled;
+    const std::string rereadError = Reread(table, dataDir, taxFactor);
+    if (!rereadError.empty()) return {PostStatus::SaveFailed, detail + "\n" + rereadError};
+    const bool inFile = row <= table.RowCount && table.ItemName[row] == target.itemName &&
+                        table.DayAmount[row] == amount && table.DaySettled[row] == settled;
+    return {inFile ? PostStatus::SavedUnconfirmed : PostStatus::SaveFailed, detail};
+  }
+  try {
+    TukiLoad(table, dataDir, taxFactor);
+  } catch (const std::exception& e) {
+    return {PostStatus::LoadFailed, e.what()};
+  }
+  return {};
+}
+
+}  // namespace tarvelo
