@@ -1,1 +1,35 @@
-int main() { return 0; }
+// Tarvelo: starts on the start screen; the program folder is the folder of
+// the executable.
+#include <QDir>
+
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/print_surface.h"
+#include "shell/application.h"
+#include "shell/instance_lock.h"
+#include "shell/launcher.h"
+#include "shell/startup_timing.h"
+
+int main(int argc, char** argv) {
+  tarvelo::Application app(argc, argv);
+  tarvelo::InstallFontSubstitutions();
+
+  tarvelo::Dialogs dialogs;
+  app.setErrorReporter([&dialogs](const QString& text) {
+    dialogs.message(text, tarvelo::Buttons::Ok, tarvelo::Icon::Warning);
+  });
+
+  const QString appDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  tarvelo::InstanceLock lock(appDir);
+  if (!lock.acquire()) {
+    dialogs.message(lock.refusal(), tarvelo::Buttons::Ok, tarvelo::Icon::Warning);
+    return 1;
+  }
+
+  tarvelo::Launcher launcher(dialogs, tarvelo::SystemPrintSurfaceFactory(appDir), appDir, QDir::currentPath());
+  QObject::connect(&launcher, &tarvelo::Launcher::programEndRequested, &app, &QCoreApplication::quit);
+  if (tarvelo::StartupTimingRequested()) return tarvelo::RunStartupTiming(launcher, dialogs);
+
+  launcher.showStartScreen();
+  return app.exec();
+}

@@ -22,7 +22,9 @@ class Currency {
   // A whole number of units; throws CurrencyOverflow when out of range.
   static Currency fromInt(std::int64_t units);
   // Rounded to four decimals, halves to even; throws CurrencyOverflow for
-  // values out of range and for NaN or infinity.
+  // values out of range and for NaN or infinity. What is rounded is the
+  // decimal number the double stands for (its shortest round-trip form), so
+  // 0.00025 is the tie it looks like and gives 0.0002.
   static Currency fromDouble(double value);
 
   constexpr std::int64_t raw() const { return raw_; }
@@ -43,6 +45,25 @@ class Currency {
   constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
   std::int64_t raw_ = 0;
 };
+
+namespace detail {
+[[noreturn]] void ThrowCurrencyOverflow();
+}
+
+// Sums and differences are inline: loading a year adds tens of thousands.
+inline Currency Currency::operator+(Currency other) const {
+  std::int64_t sum;
+  if (__builtin_add_overflow(raw_, other.raw_, &sum)) detail::ThrowCurrencyOverflow();
+  return Currency(sum);
+}
+
+inline Currency Currency::operator-(Currency other) const {
+  std::int64_t difference;
+  if (__builtin_sub_overflow(raw_, other.raw_, &difference)) detail::ThrowCurrencyOverflow();
+  return Currency(difference);
+}
+
+inline Currency Currency::operator-() const { return Currency() - *this; }
 
 // Int(): the largest whole number not above the value (towards minus infinity).
 Currency Int(Currency value);

@@ -15,7 +15,9 @@
 
 namespace tarvelo {
 
-// Throws std::invalid_argument for a pattern that is not one of the above.
+// Throws std::invalid_argument for a pattern that is not one of the above, and
+// std::domain_error for a double that is NaN or infinite. A double is rounded
+// by its shortest decimal form (0.125 shows as 12.5% and 0.00125 as .13%).
 std::string Format(Currency value, std::string_view pattern);
 std::string Format(double value, std::string_view pattern);
 

@@ -45,6 +45,9 @@ class RecordReader {
   // Raw bytes of the next field, without quotes; consumes its delimiter.
   std::string_view nextRawField();
   void skipBlanks();
+  // Consumes the comma or line end at the position, if there is one.
+  void consumeDelimiter();
+  [[noreturn]] void failAtLine(int line, const std::string& what) const;
 
   std::string_view data_;
   std::size_t pos_ = 0;

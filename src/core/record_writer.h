@@ -13,7 +13,8 @@ namespace tarvelo {
 class RecordWriter {
  public:
   // Throws EncodingError for text that holds a double quote (the format has
-  // no escape for it) or a character that CP932 cannot hold.
+  // no escape for it), a line break (records are one line each) or a
+  // character that CP932 cannot hold.
   void text(std::string_view utf8);
   void number(Currency value);
   // Two double quotes: an empty text, which readers take as 0 in a number field.
@@ -33,7 +34,7 @@ class RecordWriter {
 std::string EncodeNumber(Currency value);
 
 // Throws EncodingError when `utf8` cannot be stored as a text field (double
-// quote or a character outside CP932).
+// quote, line break or a character outside CP932).
 void CheckStorableText(std::string_view utf8);
 
 }  // namespace tarvelo

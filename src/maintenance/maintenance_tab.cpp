@@ -1,1 +1,42 @@
 #include "maintenance/maintenance_tab.h"
+
+#include <QDir>
+
+#include "maintenance/backup_panel.h"
+#include "maintenance/item_editor_panel.h"
+#include "maintenance/rollover_panel.h"
+#include "maintenance/user_info_panel.h"
+#include "platform/twips.h"
+
+namespace tarvelo {
+
+MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent)
+    : TabPage(parent), state_(state) {
+  items_ = new ItemEditorPanel(state, dialogs, this);
+  userInfo_ = new UserInfoPanel(state, dialogs, this);
+  rollover_ = new RolloverPanel(state, dialogs, this);
+  backup_ = new BackupPanel(dialogs, this);
+
+  // Two columns below the tab strip: items and the rollover on the left, the
+  // user information and the backup on the right.
+  PlaceTwips(items_, 120, 480, 5520, 5640);
+  PlaceTwips(rollover_, 120, 6240, 5520, 1560);
+  PlaceTwips(userInfo_, 5760, 480, 5640, 4140);
+  PlaceTwips(backup_, 5760, 4740, 5640, 3060);
+
+  connect(rollover_, &RolloverPanel::endProgramRequested, this, &TabPage::endProgramRequested);
+}
+
+void MaintenanceTab::resetStep(int step) {
+  if (step == 13) backup_->clearStatus();
+  if (step == 14) backup_->disableDestination();
+}
+
+void MaintenanceTab::settingsLoaded() {
+  userInfo_->showSettings();
+  // The backup's source list starts in the program's folder, beside the
+  // year folders.
+  if (!state_.AppDir().empty()) backup_->openSourceFolder(QString::fromStdString(state_.AppDir()));
+}
+
+}  // namespace tarvelo

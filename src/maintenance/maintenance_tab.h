@@ -1,20 +1,31 @@
 #pragma once
-// Placeholder until the page is built.
+// Tab 4 "メンテナンス": the item editor, the user information form, the
+// year-end rollover and the data backup, each a panel of its own.
 #include "platform/dialogs.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
 
 namespace tarvelo {
 
+class BackupPanel;
+class ItemEditorPanel;
+class RolloverPanel;
+class UserInfoPanel;
+
 class MaintenanceTab : public TabPage {
   Q_OBJECT
  public:
-  MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr)
-      : TabPage(parent), state_(state), dialogs_(dialogs) {}
+  MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  void resetStep(int step) override;
+  void settingsLoaded() override;
 
  private:
   MainState& state_;
-  Dialogs& dialogs_;
+  ItemEditorPanel* items_ = nullptr;
+  UserInfoPanel* userInfo_ = nullptr;
+  RolloverPanel* rollover_ = nullptr;
+  BackupPanel* backup_ = nullptr;
 };
 
 }  // namespace tarvelo

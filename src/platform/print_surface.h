@@ -3,6 +3,7 @@
 // left of the printable area; fonts are in points.
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,5 +48,11 @@ class PrintSurface {
 // support without a dialog, or, when no printer is installed, a PDF named by
 // date, time and `documentName` in the folder "prints" of `appDir`.
 std::unique_ptr<PrintSurface> MakeSystemPrintSurface(const QString& appDir, const QString& documentName);
+
+// Makes the surface of one printed document; the windows receive one in their
+// constructors (tests pass one that returns recording surfaces).
+using PrintSurfaceFactory = std::function<std::unique_ptr<PrintSurface>(const QString& documentName)>;
+// MakeSystemPrintSurface for the program folder `appDir`.
+PrintSurfaceFactory SystemPrintSurfaceFactory(const QString& appDir);
 
 }  // namespace tarvelo

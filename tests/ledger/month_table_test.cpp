@@ -245,7 +245,7 @@ TEST(MonthFileSave, JisFormCharactersAreStoredAsTheirCp932Counterparts) {
   t.ItemAttr[1] = "無現**";
   TukiSave(t, dir);
   const std::string bytes = ReadBytes(dir + "M-1uri.DAT");
-  EXPECT_EQ(bytes.substr(0, 17), "\"a\x81\x60" "b\x81\x7C" "c\x81\x61" "d\x81\x91\x81\x92\x81\xCA\"");
+  EXPECT_EQ(bytes.substr(0, 18), "\"a\x81\x60" "b\x81\x7C" "c\x81\x61" "d\x81\x91\x81\x92\x81\xCA\"");
 }
 
 TEST(MonthFileSave, TextThatCannotBeStoredIsRefusedBeforeAnyByteIsWritten) {

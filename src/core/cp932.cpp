@@ -1,0 +1,161 @@
+#include "core/cp932.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+#include <unicode/ustring.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "core/error.h"
+
+namespace tarvelo {
+namespace {
+
+struct ConverterCloser {
+  void operator()(UConverter* c) const { ucnv_close(c); }
+};
+
+// One converter per thread (ICU converters are not shareable), opened on
+// first use and reset before every conversion.
+UConverter* Converter() {
+  thread_local const std::unique_ptr<UConverter, ConverterCloser> converter = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    // "windows-31j" is Microsoft's code page 932: 0x5C is '\', 0x7E is '~'
+    // and 0x8160 is U+FF5E. ICU's "cp932" and "Shift_JIS" map these differently.
+    UConverter* c = ucnv_open("windows-31j", &status);
+    ucnv_setToUCallBack(c, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    ucnv_setFromUCallBack(c, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status)) {
+      if (c) ucnv_close(c);
+      throw EncodingError(std::string("文字コード CP932 の変換を準備できません（") + u_errorName(status) + "）");
+    }
+    return std::unique_ptr<UConverter, ConverterCloser>(c);
+  }();
+  ucnv_reset(converter.get());
+  return converter.get();
+}
+
+// Printable ASCII is the same in CP932 and UTF-8 (ICU's table swaps a few
+// control characters, so those take the converter's way).
+bool IsPrintableAscii(std::string_view s) {
+  for (char c : s)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+// Characters that input methods produce in their JIS form, replaced by the
+// CP932 character that looks the same.
+UChar Cp932Counterpart(UChar c) {
+  switch (c) {
+    case 0x301C: return 0xFF5E;  // 〜 -> ～ (0x8160)
+    case 0x2212: return 0xFF0D;  // − -> － (0x817C)
+    case 0x2016: return 0x2225;  // ‖ -> ∥ (0x8161)
+    case 0x00A2: return 0xFFE0;  // ¢ -> ￠ (0x8191)
+    case 0x00A3: return 0xFFE1;  // £ -> ￡ (0x8192)
+    case 0x00AC: return 0xFFE2;  // ¬ -> ￢ (0x81CA)
+    default: return c;
+  }
+}
+
+std::string Utf16ToUtf8(const UChar* text, int32_t length) {
+  std::string out(static_cast<std::size_t>(length) * 3, '\0');
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t written = 0;
+  u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &written, text, length, &status);
+  out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(written) : 0);
+  return out;
+}
+
+// Why a text cannot be stored, or nullopt when it can; `out` gets the bytes.
+std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
+  if (IsPrintableAscii(utf8)) {
+    out.assign(utf8);
+    return std::nullopt;
+  }
+  std::u16string utf16(utf8.size(), u'\0');  // never more units than bytes
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t units = 0;
+  u_strFromUTF8(reinterpret_cast<UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &units,
+                utf8.data(), static_cast<int32_t>(utf8.size()), &status);
+  if (U_FAILURE(status)) return "保存する文字列に UTF-8 として正しくないバイトがあります";
+  utf16.resize(static_cast<std::size_t>(units));
+  for (char16_t& c : utf16) c = Cp932Counterpart(c);
+
+  UConverter* converter = Converter();
+  out.assign(utf16.size() * 2, '\0');  // at most two bytes per UTF-16 unit
+  char* target = out.data();
+  const UChar* source = reinterpret_cast<const UChar*>(utf16.data());
+  const UChar* sourceEnd = source + utf16.size();
+  ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, sourceEnd, nullptr, true, &status);
+  if (U_FAILURE(status)) {
+    UChar bad[4];
+    int8_t badLength = 4;
+    UErrorCode ignored = U_ZERO_ERROR;
+    ucnv_getInvalidUChars(converter, bad, &badLength, &ignored);
+    const std::string character = Utf16ToUtf8(bad, badLength);
+    UChar32 codePoint = 0;
+    int32_t i = 0;
+    U16_NEXT(bad, i, badLength, codePoint);
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+    return "「" + std::string(utf8) + "」には保存できない文字「" + character + "」（" + code + "）が含まれています";
+  }
+  out.resize(static_cast<std::size_t>(target - out.data()));
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOffset) {
+  if (IsPrintableAscii(bytes)) {
+    out.assign(bytes);
+    return true;
+  }
+  UConverter* converter = Converter();
+  // A character of one or two bytes becomes one UTF-16 unit; the slack is
+  // there in case a table ever maps to a surrogate pair.
+  std::u16string utf16(bytes.size() * 2, u'\0');
+  UChar* target = reinterpret_cast<UChar*>(utf16.data());
+  const char* source = bytes.data();
+  UErrorCode status = U_ZERO_ERROR;
+  ucnv_toUnicode(converter, &target, target + utf16.size(), &source, bytes.data() + bytes.size(), nullptr,
+                 true, &status);
+  if (U_FAILURE(status)) {
+    char bad[8];
+    int8_t badLength = sizeof bad;
+    UErrorCode ignored = U_ZERO_ERROR;
+    ucnv_getInvalidChars(converter, bad, &badLength, &ignored);
+    badOffset = static_cast<std::size_t>(source - bytes.data()) - static_cast<std::size_t>(badLength);
+    return false;
+  }
+  const auto units = static_cast<int32_t>(target - reinterpret_cast<UChar*>(utf16.data()));
+  out = Utf16ToUtf8(reinterpret_cast<const UChar*>(utf16.data()), units);
+  return true;
+}
+
+std::string DecodeCp932(std::string_view bytes) {
+  std::string out;
+  std::size_t badOffset = 0;
+  if (!TryDecodeCp932(bytes, out, badOffset)) {
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(bytes[badOffset])));
+    throw EncodingError("CP932 の文字として読めないバイト " + std::string(byte) + " があります（" +
+                        std::to_string(badOffset + 1) + " バイト目）");
+  }
+  return out;
+}
+
+std::string EncodeCp932(std::string_view utf8) {
+  std::string out;
+  if (auto problem = TryEncode(utf8, out)) throw EncodingError(*problem);
+  return out;
+}
+
+bool IsCp932Encodable(std::string_view utf8) {
+  std::string out;
+  return !TryEncode(utf8, out).has_value();
+}
+
+}  // namespace tarvelo

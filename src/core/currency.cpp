@@ -1,0 +1,73 @@
+#include "core/currency.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/decimal_digits.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr std::int64_t kMaxRaw = std::numeric_limits<std::int64_t>::max();
+constexpr std::uint64_t kMaxMagnitude = static_cast<std::uint64_t>(kMaxRaw);
+// The largest whole numbers whose ten-thousandths fit into 64 bits.
+constexpr std::int64_t kMaxUnits = kMaxRaw / Currency::kScale;
+constexpr std::int64_t kMinUnits = -kMaxUnits;
+
+Currency FromRawChecked(__int128 raw) {
+  if (raw > kMaxRaw || raw < std::numeric_limits<std::int64_t>::min()) detail::ThrowCurrencyOverflow();
+  return Currency::fromRaw(static_cast<std::int64_t>(raw));
+}
+
+// a / b for b > 0, rounded to the nearest integer, a tie to the even one.
+__int128 DivideHalfEven(__int128 a, __int128 b) {
+  __int128 quotient = a / b;
+  const __int128 remainder = a % b;  // same sign as a
+  const __int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
+  if (twice > b || (twice == b && quotient % 2 != 0)) quotient += a < 0 ? -1 : 1;
+  return quotient;
+}
+
+}  // namespace
+
+void detail::ThrowCurrencyOverflow() {
+  throw CurrencyOverflow("金額が扱える範囲（およそ ±922兆）を超えています");
+}
+
+Currency Currency::fromInt(std::int64_t units) {
+  if (units > kMaxUnits || units < kMinUnits) detail::ThrowCurrencyOverflow();
+  return Currency(units * kScale);
+}
+
+Currency Currency::fromDouble(double value) {
+  if (!std::isfinite(value)) throw CurrencyOverflow("金額として扱えない数値（無限大または非数）です");
+  // Round the decimal number that the double stands for (its shortest form),
+  // so that 0.00025 is a tie like the user sees it, not the binary value just
+  // above it.
+  const detail::ShortestDecimal decimal(value);
+  const bool negative = std::signbit(value);
+  const std::uint64_t limit = negative ? kMaxMagnitude + 1 : kMaxMagnitude;
+  const auto units = detail::RoundToUnits(decimal.digits(), 4, detail::Tie::ToEven, limit);
+  if (!units) detail::ThrowCurrencyOverflow();
+  return Currency(negative ? static_cast<std::int64_t>(0 - *units) : static_cast<std::int64_t>(*units));
+}
+
+Currency Currency::operator*(Currency other) const {
+  const __int128 product = static_cast<__int128>(raw_) * other.raw_;
+  return FromRawChecked(DivideHalfEven(product, kScale));
+}
+
+Currency Int(Currency value) {
+  std::int64_t units = value.raw() / Currency::kScale;
+  if (value.raw() % Currency::kScale < 0) --units;
+  return Currency::fromInt(units);
+}
+
+Currency IntOfDouble(double value) {
+  if (!std::isfinite(value)) throw CurrencyOverflow("金額として扱えない数値（無限大または非数）です");
+  const double floored = std::floor(value);
+  if (floored > static_cast<double>(kMaxUnits) || floored < static_cast<double>(kMinUnits)) detail::ThrowCurrencyOverflow();
+  return Currency::fromInt(static_cast<std::int64_t>(floored));
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,123 @@
+#include "core/record_reader.h"
+
+#include <cstdio>
+
+#include "core/cp932.h"
+#include "core/error.h"
+#include "core/leading_number.h"
+#include "core/plain_number.h"
+
+namespace tarvelo {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool EndsField(char c) { return c == ',' || IsLineEnd(c); }
+
+// Line ends in `text`: CR LF, a lone CR and a lone LF count one each.
+int CountLineEnds(std::string_view text) {
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++count;
+    } else if (text[i] == '\r') {
+      ++count;
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+RecordReader::RecordReader(std::string_view bytes, std::string displayName)
+    : data_(bytes), name_(std::move(displayName)) {}
+
+bool RecordReader::atEnd() const {
+  for (std::size_t i = pos_; i < data_.size(); ++i)
+    if (!IsBlank(data_[i]) && !IsLineEnd(data_[i])) return false;
+  return true;
+}
+
+void RecordReader::skipBlanks() {
+  while (pos_ < data_.size() && IsBlank(data_[pos_])) ++pos_;
+}
+
+void RecordReader::consumeDelimiter() {
+  if (pos_ >= data_.size()) return;
+  const char c = data_[pos_++];
+  if (c == '\r') {
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    ++line_;
+  } else if (c == '\n') {
+    ++line_;
+  }
+}
+
+std::string_view RecordReader::nextRawField() {
+  skipBlanks();
+  // Also after a final comma: a file cut off there is damaged, not a record
+  // whose last field is empty.
+  if (pos_ >= data_.size()) fail("ファイルが途中で終わっています（読むべき項目がありません）");
+
+  if (data_[pos_] == '"') {
+    const std::size_t begin = pos_ + 1;
+    const std::size_t close = data_.find('"', begin);
+    if (close == std::string_view::npos) fail("引用符（\"）で始まる文字列が閉じられていません");
+    const std::string_view field = data_.substr(begin, close - begin);
+    line_ += CountLineEnds(field);
+    // Whatever stands between the closing quote and the next comma or line
+    // end is not part of the field.
+    pos_ = close + 1;
+    while (pos_ < data_.size() && !EndsField(data_[pos_])) ++pos_;
+    consumeDelimiter();
+    return field;
+  }
+
+  const std::size_t begin = pos_;
+  while (pos_ < data_.size() && !EndsField(data_[pos_])) ++pos_;
+  std::size_t end = pos_;
+  while (end > begin && IsBlank(data_[end - 1])) --end;
+  consumeDelimiter();
+  return data_.substr(begin, end - begin);
+}
+
+std::string RecordReader::readText() {
+  const int startLine = line_;
+  const std::string_view raw = nextRawField();
+  std::string text;
+  std::size_t badOffset = 0;
+  if (!TryDecodeCp932(raw, text, badOffset)) {
+    const std::size_t fileOffset = static_cast<std::size_t>(raw.data() - data_.data()) + badOffset;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(data_[fileOffset])));
+    failAtLine(startLine + CountLineEnds(raw.substr(0, badOffset)),
+               "CP932 の文字として読めないバイト " + std::string(byte) + " があります（ファイルの " +
+                   std::to_string(fileOffset + 1) + " バイト目）");
+  }
+  return text;
+}
+
+Currency RecordReader::readNumber() {
+  skipBlanks();
+  Currency value;
+  if (detail::ReadPlainNumber(data_, pos_, value)) {
+    consumeDelimiter();
+    return value;
+  }
+  const int startLine = line_;
+  const std::string_view raw = nextRawField();
+  try {
+    return ReadLeadingNumber(raw);
+  } catch (const CurrencyOverflow& e) {
+    failAtLine(startLine, e.what());
+  }
+}
+
+void RecordReader::fail(const std::string& what) const { failAtLine(line_, what); }
+
+void RecordReader::failAtLine(int line, const std::string& what) const {
+  throw FileError(name_ + " の " + std::to_string(line) + " 行目: " + what);
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,88 @@
+#include "maintenance/backup_copy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <system_error>
+
+#include "core/error.h"
+#include "core/file_io.h"
+
+namespace tarvelo {
+
+namespace {
+
+bool IsDatFileName(const std::string& name) {
+  if (name.size() <= 4) return false;
+  std::string ext = name.substr(name.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return ext == ".DAT";
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += (out.empty() ? "" : "、") + name;
+  return out;
+}
+
+}  // namespace
+
+BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesystem::path& destination) {
+  BackupResult result;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(source, ec)) {
+    result.problem = "コピー元のフォルダー「" + PathText(source) + "」が見つかりません。";
+    return result;
+  }
+  if (!std::filesystem::is_directory(destination, ec)) {
+    result.problem = "コピー先のフォルダー「" + PathText(destination) + "」が見つかりません。";
+    return result;
+  }
+  if (std::filesystem::equivalent(source, destination, ec)) {
+    result.problem = "コピー元とコピー先が同じフォルダーです。別のフォルダーを選んでください。";
+    return result;
+  }
+
+  std::vector<std::string> names;
+  std::filesystem::directory_iterator it(source, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (IsDatFileName(name) && it->is_regular_file(typeError)) names.push_back(name);
+  }
+  if (ec) {
+    result.problem = "コピー元のフォルダー「" + PathText(source) + "」を読めません。\n" + ec.message();
+    return result;
+  }
+  if (names.empty()) {
+    result.problem = "コピー元のフォルダー「" + PathText(source) +
+                     "」には .DAT のファイルがありません。何もコピーしていません。";
+    return result;
+  }
+  std::sort(names.begin(), names.end());
+
+  for (const std::string& name : names) {
+    try {
+      const std::optional<std::string> bytes = ReadWholeFile(source / name);
+      if (!bytes) throw FileError(name + " がコピー中に見つからなくなりました。");
+      WriteWholeFile(FindFileIgnoringCase(destination, name), *bytes);
+      result.copied.push_back(name);
+    } catch (const Error& e) {
+      if (result.notCopied.empty()) result.firstError = e.what();
+      result.notCopied.push_back(name);
+    }
+  }
+  return result;
+}
+
+std::string BackupFailureMessage(const BackupResult& result) {
+  if (!result.problem.empty()) return result.problem;
+  std::string text = "コピーは完了していません。\n";
+  text += "コピーできたファイル（" + std::to_string(result.copied.size()) + " 個）: " +
+          (result.copied.empty() ? std::string("なし") : Joined(result.copied)) + "\n";
+  text += "コピーできなかったファイル（" + std::to_string(result.notCopied.size()) + " 個）: " +
+          Joined(result.notCopied);
+  if (!result.firstError.empty()) text += "\n理由: " + result.firstError;
+  return text;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,29 @@
+#pragma once
+// Backup of a year folder: every file whose name ends in ".DAT" (letter case
+// not significant) is copied into the destination folder, replacing files of
+// the same names there.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tarvelo {
+
+struct BackupResult {
+  std::string problem;                  // the copy could not start at all
+  std::vector<std::string> copied;      // file names, in the order copied
+  std::vector<std::string> notCopied;
+  std::string firstError;               // why the first of notCopied failed
+  bool complete() const { return problem.empty() && !copied.empty() && notCopied.empty(); }
+};
+
+// Copies each ".DAT" file of `source` into `destination` through the one safe
+// write, one by one; a file that fails does not stop the others. A file that
+// exists in the destination under another letter case is replaced, not
+// shadowed. Nothing is copied when there is no ".DAT" file, when a folder is
+// missing, or when both name the same folder.
+BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// The message for a copy that is not complete: what was and was not copied.
+std::string BackupFailureMessage(const BackupResult& result);
+
+}  // namespace tarvelo

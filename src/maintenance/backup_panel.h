@@ -1,0 +1,53 @@
+#pragma once
+// The frame "データのバックアップ" of the maintenance tab: choose a source
+// drive and folder, then a destination drive and folder, and copy every
+// ".DAT" file of the source folder into the destination.
+#include <QGroupBox>
+
+#include "platform/dialogs.h"
+
+class QLabel;
+class QToolButton;
+
+namespace tarvelo {
+
+class DirListBox;
+class DriveListBox;
+
+class BackupPanel : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit BackupPanel(Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // Opens the source folder list on `folder` (the program's folder) as its
+  // starting choice, without enabling the destination.
+  void openSourceFolder(const QString& folder);
+  // Tab change: the status line emptied.
+  void clearStatus();
+  // Tab change: the destination and the copy button disabled again.
+  void disableDestination();
+
+ private:
+  void placeControls();
+  void sourceDriveChanged();
+  void sourceFolderChanged();
+  void destinationDriveChanged();
+  void destinationFolderChanged();
+  void copy();
+  // Opens the drive chosen in `drive` in `folders`; asks for the medium while
+  // the drive is not ready. On Cancel the drive list returns to its earlier
+  // drive and the folder list stays as it was.
+  bool openDrive(DriveListBox* drive, DirListBox* folders);
+
+  Dialogs& dialogs_;
+  QLabel* sourceCaption_ = nullptr;
+  QLabel* destinationCaption_ = nullptr;
+  DriveListBox* drive1_ = nullptr;
+  DirListBox* dir1_ = nullptr;
+  DriveListBox* drive2_ = nullptr;
+  DirListBox* dir2_ = nullptr;
+  QToolButton* command18_ = nullptr;
+  QLabel* label112_ = nullptr;
+};
+
+}  // namespace tarvelo

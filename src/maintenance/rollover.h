@@ -1,0 +1,47 @@
+#pragma once
+// Year-end rollover: the next business year's folder beside the closing one,
+// with the user information, the items used during the closing year, and the
+// closing year's December figures as the new year's previous December.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ledger/month_table.h"
+#include "ledger/settings.h"
+
+namespace tarvelo {
+
+// "2004" for the year folder "2003"; nullopt for a folder name that is not a
+// four-digit year (or 9999, whose successor has no four-digit name).
+std::optional<std::string> NextYearFolder(const std::string& yearFolder);
+
+// The items of `kind` carried into the new year: those whose booked amounts
+// over January .. December add up to something other than zero, in file
+// order, each with its December amounts and settled amounts. A month file
+// that does not exist counts as a file without rows; the item list is that of
+// the month file with the most rows (normally all thirteen hold the same
+// rows). Throws FileError for a damaged file and CurrencyOverflow for a sum
+// out of range.
+std::vector<MonthRow> CarriedItems(const std::string& dataDir, const std::string& kind);
+
+struct NewYearFile {
+  std::string name;   // "adl.dat", "M-1URI.DAT", ...
+  std::string bytes;
+};
+
+// Everything the new year folder receives, computed from the closing year in
+// `dataDir` before anything is written: "adl.dat" from `user`, then for each
+// kind URI, SHI, KEI the month files "-1" .. "-12" (the carried items with day
+// lines of two empty texts) and "-0" (their December figures). Throws like
+// CarriedItems, and EncodingError for user texts the file cannot hold.
+std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo& user);
+
+// Writes `files` into `newDir` (created when missing) through the one safe
+// write; a file that exists there under another letter case is replaced, not
+// shadowed. Refuses to write into the closing year's folder. Throws FileError
+// whose message says which file failed and how many were written.
+void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::path& closingDir,
+                  const std::vector<NewYearFile>& files);
+
+}  // namespace tarvelo

@@ -1,0 +1,33 @@
+#pragma once
+// The frame "年間更新" of the maintenance tab: opens the next business year's
+// folder from the closing year, then asks the user to end the program.
+#include <QGroupBox>
+
+#include "platform/dialogs.h"
+#include "shell/main_state.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tarvelo {
+
+class RolloverPanel : public QGroupBox {
+  Q_OBJECT
+ public:
+  RolloverPanel(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+ signals:
+  void endProgramRequested();
+
+ private:
+  void rollOver();
+  void fail(const QString& text);
+
+  MainState& state_;
+  Dialogs& dialogs_;
+  QPushButton* command6_ = nullptr;
+  QLabel* label87_ = nullptr;
+  QPushButton* command19_ = nullptr;
+};
+
+}  // namespace tarvelo

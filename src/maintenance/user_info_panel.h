@@ -1,0 +1,50 @@
+#pragma once
+// The user information form of the maintenance tab (heading "使用者情報"):
+// the seven texts printed on invoices and the consumption-tax rate, saved
+// into "adl.dat" of the year folder. A new rate is in force at once.
+#include <QFrame>
+#include <array>
+
+#include "platform/dialogs.h"
+#include "shell/main_state.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tarvelo {
+
+class UserInfoPanel : public QFrame {
+  Q_OBJECT
+ public:
+  static constexpr int kFields = 7;
+
+  UserInfoPanel(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // Shows the user information read when the main window opened.
+  void showSettings();
+
+ private:
+  void buildControls();
+  void placeControls();
+  void chooseAccountType(int index);
+  void save();
+
+  MainState& state_;
+  Dialogs& dialogs_;
+
+  QLabel* label85_ = nullptr;
+  std::array<QLabel*, kFields> label86_{};
+  std::array<QLineEdit*, kFields> text8_{};
+  QLabel* label89_ = nullptr;
+  QLabel* label90_ = nullptr;
+  QLineEdit* text9_ = nullptr;
+  QLabel* percent_ = nullptr;
+  std::array<QRadioButton*, 2> option5_{};
+  QButtonGroup* accountGroup_ = nullptr;
+  QPushButton* command17_ = nullptr;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,110 @@
+#include "platform/system_print_surface.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/painter_print_surface.h"
+
+namespace tarvelo {
+
+namespace {
+
+// The printer must exist before the painter surface that draws on it, so it
+// lives in a base class constructed first.
+struct PrinterHolder {
+  QPrinter printer{QPrinter::HighResolution};
+};
+
+class PrinterSurface : private PrinterHolder, public PainterPrintSurface {
+ public:
+  PrinterSurface(const QPrinterInfo& info, const QString& documentName) : PainterPrintSurface(&printer) {
+    printer.setPrinterName(info.printerName());
+    printer.setDocName(documentName);
+    printer.setFullPage(false);
+  }
+
+ protected:
+  bool finishDocument() override {
+    if (printer.printerState() == QPrinter::Error) {
+      setErrorText(QString::fromUtf8("プリンター「%1」に送れませんでした。").arg(printer.printerName()));
+      return false;
+    }
+    return true;
+  }
+};
+
+class PdfSurface : private PrinterHolder, public PainterPrintSurface {
+ public:
+  PdfSurface(const QString& folder, const QString& file, const QString& documentName)
+      : PainterPrintSurface(&printer), folder_(folder), path_(QDir(folder).filePath(file)) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(documentName);
+    printer.setCreator(QStringLiteral("Tarvelo"));
+    printer.setOutputFileName(path_);
+    // Without a folder the painter cannot begin; say which folder it was.
+    if (!QDir().mkpath(folder_))
+      setErrorText(QString::fromUtf8("印刷用のフォルダー %1 を作れませんでした。").arg(QDir::toNativeSeparators(folder_)));
+  }
+
+  QString resultMessage() const override { return message_; }
+
+ protected:
+  bool finishDocument() override {
+    const QFileInfo written(path_);
+    if (!written.exists() || written.size() == 0) {
+      setErrorText(QString::fromUtf8("ファイル %1 を書けませんでした。").arg(QDir::toNativeSeparators(path_)));
+      return false;
+    }
+    message_ = QString::fromUtf8("プリンターが見つからないため、印刷の内容を次のファイルに保存しました。\n%1")
+                   .arg(QDir::toNativeSeparators(path_));
+    return true;
+  }
+
+ private:
+  QString folder_;
+  QString path_;
+  QString message_;
+};
+
+}  // namespace
+
+QString PdfFileName(const QDateTime& when, const QString& documentName) {
+  QString name = documentName;
+  for (QChar& c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20) c = QLatin1Char('_');
+  }
+  return when.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('_') + name + QStringLiteral(".pdf");
+}
+
+std::unique_ptr<PrintSurface> MakePrinterPrintSurface(const QPrinterInfo& printer, const QString& documentName) {
+  return std::make_unique<PrinterSurface>(printer, documentName);
+}
+
+std::unique_ptr<PrintSurface> MakePdfPrintSurface(const QString& folder, const QString& documentName,
+                                                  const QDateTime& when) {
+  // Two prints within one second get distinct files.
+  QString file = PdfFileName(when, documentName);
+  for (int n = 2; QFileInfo::exists(QDir(folder).filePath(file)); ++n) {
+    file = PdfFileName(when, documentName);
+    file.insert(file.size() - 4, QStringLiteral("-%1").arg(n));
+  }
+  return std::make_unique<PdfSurface>(folder, file, documentName);
+}
+
+std::unique_ptr<PrintSurface> MakeSystemPrintSurface(const QString& appDir, const QString& documentName) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (!printer.isNull() && !QPrinterInfo::availablePrinterNames().isEmpty())
+    return MakePrinterPrintSurface(printer, documentName);
+  return MakePdfPrintSurface(QDir(appDir).filePath(QStringLiteral("prints")), documentName,
+                             QDateTime::currentDateTime());
+}
+
+PrintSurfaceFactory SystemPrintSurfaceFactory(const QString& appDir) {
+  return [appDir](const QString& documentName) { return MakeSystemPrintSurface(appDir, documentName); };
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,100 @@
+#include "shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <exception>
+
+#include "analysis/daily_profit_tab.h"
+#include "analysis/trend_tab.h"
+#include "core/error.h"
+#include "credit/credit_tab.h"
+#include "entry/entry_tab.h"
+#include "ledger/settings.h"
+#include "maintenance/maintenance_tab.h"
+#include "platform/resources.h"
+#include "platform/twips.h"
+#include "platform/window_image.h"
+#include "settlement/settlement_tab.h"
+#include "shell/tab_control.h"
+
+namespace tarvelo {
+
+namespace {
+constexpr double kClientWidthTwips = 11550;
+constexpr double kClientHeightTwips = 7935;
+constexpr int kResetSteps = 14;
+}  // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, PrintSurfaceFactory printSurfaces, const QString& appDir,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      printSurfaces_(std::move(printSurfaces)),
+      appDir_(appDir),
+      tabs_(new TabControl(this)) {
+  EnsureResources();
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Tarvelo"));
+  setWindowIcon(QIcon(QStringLiteral(":/tarvelo.png")));
+  // The designed client area; the window can be moved, not resized.
+  setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
+  PlaceTwips(tabs_, 0, 0, kClientWidthTwips, kClientHeightTwips);
+
+  pages_ = {new EntryTab(state_, dialogs_),   new DailyProfitTab(state_, dialogs_),
+            new TrendTab(state_, dialogs_),   new SettlementTab(state_, dialogs_),
+            new MaintenanceTab(state_, dialogs_), new CreditTab(state_, dialogs_)};
+  const char* const captions[kTabCount] = {"入力", "日計損益", "年間推移", "決算", "メンテナンス", "掛管理  "};
+  for (int i = 0; i < kTabCount; ++i) {
+    tabs_->addTab(pages_[i], QString::fromUtf8(captions[i]));
+    connect(pages_[i], &TabPage::printWindowRequested, this, &MainWindow::GamenCopy);
+    connect(pages_[i], &TabPage::endProgramRequested, this, &MainWindow::endProgramRequested);
+  }
+  tabs_->setCurrentIndex(0);
+  connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::resetAllTabs);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::load() {
+  try {
+    state_.settings = LoadSettings(appDir_.toStdString());
+  } catch (const std::exception& e) {
+    loadError_ = QString::fromUtf8(e.what());
+    return false;
+  }
+  for (TabPage* page : pages_) page->settingsLoaded();
+  return true;
+}
+
+void MainWindow::resetAllTabs() {
+  // Step by step across all pages, so the designed order of the whole reset
+  // holds whichever page owns a control.
+  for (int step = 1; step <= kResetSteps; ++step) {
+    if (step == 4) state_.CreditMode = 0;  // a change of tab always ends the credit mode
+    for (TabPage* page : pages_) page->resetStep(step);
+  }
+}
+
+void MainWindow::GamenCopy() {
+  state_.PrintAnswer = static_cast<std::int16_t>(dialogs_.message(QString::fromUtf8("画面の印刷を行います"), Buttons::OkCancel));
+  if (state_.PrintAnswer != kAnswerOk) return;
+
+  const QImage image = WindowImage(this);
+  std::unique_ptr<PrintSurface> surface = printSurfaces_(QString::fromUtf8("画面の印刷"));
+  surface->windowImage(image);
+  if (!surface->endDocument()) {
+    QString text = QString::fromUtf8("印刷できませんでした。");
+    if (!surface->errorText().isEmpty()) text += QLatin1Char('\n') + surface->errorText();
+    dialogs_.message(text, Buttons::Ok, Icon::Warning);
+    return;
+  }
+  if (!surface->resultMessage().isEmpty()) dialogs_.message(surface->resultMessage());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit endProgramRequested();
+}
+
+}  // namespace tarvelo

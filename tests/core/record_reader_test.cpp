@@ -1,0 +1,153 @@
+#include "core/record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/error.h"
+#include "core/leading_number.h"
+
+namespace tarvelo {
+namespace {
+
+// Every field of `bytes`, read as text until only blanks and line ends remain.
+std::vector<std::string> AllTexts(const std::string& bytes) {
+  RecordReader in(bytes, "test.DAT");
+  std::vector<std::string> fields;
+  while (!in.atEnd()) fields.push_back(in.readText());
+  return fields;
+}
+
+struct SplitCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> fields;
+};
+
+class RecordReaderSplitTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(RecordReaderSplitTest, SplitsFields) { EXPECT_EQ(AllTexts(GetParam().bytes), GetParam().fields); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordReaderSplitTest,
+    ::testing::Values(
+        SplitCase{"MonthFileHead", "\"\x8E\x52\x93\x63\",\"\x8A\x4F\x8A\x7C\x32\x30\x93\xFA\"\r\n0,0\r\n",
+                  {"山田", "外掛20日", "0", "0"}},
+        SplitCase{"CommaInsideQuotes", "\"a, b\",c\r\n", {"a, b", "c"}},
+        SplitCase{"EveryLineEnd", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        SplitCase{"BlanksAroundUnquoted", "  a  ,\tb\t\r\n", {"a", "b"}},
+        SplitCase{"BlanksInsideQuotesKept", " \" a \" ,b", {" a ", "b"}},
+        SplitCase{"JunkAfterClosingQuoteSkipped", "\"a\" x,b\r\n", {"a", "b"}},
+        SplitCase{"QuotedSpansLineEnd", "\"a\r\nb\",c", {"a\r\nb", "c"}},
+        SplitCase{"EmptyFields", ",,\r\n\"\",x", {"", "", "", "", "x"}},
+        SplitCase{"QuoteInsideUnquotedField", "a\"b,c", {"a\"b", "c"}},
+        SplitCase{"TrailingBlankLinesAreTheEnd", "a\r\n \r\n\t\r\n", {"a"}},
+        SplitCase{"Empty", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordReaderTest, ReadsNumbersByTheLeadingNumberRule) {
+  RecordReader in("1050,1051.05\r\n\"\",\"\"\r\n-300 ,1,500\r\n.5,\"12\"", "test.DAT");
+  std::vector<std::int64_t> raw;
+  while (!in.atEnd()) raw.push_back(in.readNumber().raw());
+  EXPECT_EQ(raw, (std::vector<std::int64_t>{1050'0000, 1051'0500, 0, 0, -300'0000, 1'0000, 500'0000,
+                                            5000, 12'0000}));
+}
+
+TEST(RecordReaderTest, CountsLinesOfEveryKindOfLineEnd) {
+  RecordReader in("\"a\r\nb\",1\n2\r3\r\n4", "test.DAT");
+  EXPECT_EQ(in.line(), 1);
+  in.readText();
+  EXPECT_EQ(in.line(), 2);
+  in.readNumber();
+  EXPECT_EQ(in.line(), 3);
+  in.readNumber();
+  EXPECT_EQ(in.line(), 4);
+  in.readNumber();
+  EXPECT_EQ(in.line(), 5);
+  in.readNumber();
+  EXPECT_TRUE(in.atEnd());
+}
+
+struct FailureCase {
+  const char* name;
+  std::string bytes;
+  std::string reads;  // 'T' text, 'N' number; the last read fails
+  std::string message;
+};
+
+class RecordReaderFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(RecordReaderFailureTest, ThrowsFileErrorNamingFileAndLine) {
+  RecordReader in(GetParam().bytes, "M-5uri.DAT");
+  const std::string& reads = GetParam().reads;
+  for (std::size_t i = 0; i + 1 < reads.size(); ++i) reads[i] == 'T' ? (void)in.readText() : (void)in.readNumber();
+  try {
+    reads.back() == 'T' ? (void)in.readText() : (void)in.readNumber();
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordReaderFailureTest,
+    ::testing::Values(
+        FailureCase{"PastTheEnd", "1,2\r\n", "NNN", "M-5uri.DAT の 2 行目: "},
+        FailureCase{"PastTheEndOfAnEmptyFile", "", "T", "M-5uri.DAT の 1 行目: "},
+        FailureCase{"CutOffAfterAComma", "\"a\",\"b\"\r\n1,", "TTNN", "M-5uri.DAT の 2 行目: "},
+        FailureCase{"UnterminatedQuote", "1\r\n\"abc,0\r\n", "NT", "M-5uri.DAT の 2 行目: "},
+        FailureCase{"NotCp932", "\"ok\"\r\n\"a\x80\"", "TT", "M-5uri.DAT の 2 行目: "},
+        FailureCase{"NotCp932InSecondLineOfQuotedText", "\"a\r\n\xFD\"", "T", "M-5uri.DAT の 2 行目: "},
+        FailureCase{"NumberBeyondCurrency", "1\r\n99999999999999999999\r\n", "NN", "M-5uri.DAT の 2 行目: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordReaderTest, NotCp932MessageNamesTheByteAndItsOffsetInTheFile) {
+  RecordReader in("\"ok\"\r\n\"a\x80\"", "M-5uri.DAT");
+  in.readText();
+  try {
+    in.readText();
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    // 0x80 is byte 9 of the file.
+    EXPECT_NE(std::string(e.what()).find("0x80"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(" 9 バイト目"), std::string::npos) << e.what();
+  }
+}
+
+TEST(RecordReaderTest, FailNamesTheLineOfTheNextField) {
+  RecordReader in("\"a\",\"b\"\r\n1,2\r\n", "M-1kei.DAT");
+  in.readText();
+  in.readText();
+  try {
+    in.fail("項目が多すぎます");
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), "M-1kei.DAT の 2 行目: 項目が多すぎます");
+  }
+}
+
+// A number field is read in one pass when it is written plainly and by the
+// leading-number rule otherwise; both must give the same value. Each text is
+// read in the middle of a long line, where the one-pass reading applies, and
+// as the last field of the data, where it does not.
+class RecordReaderNumberTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RecordReaderNumberTest, ReadsLikeTheLeadingNumberRule) {
+  const std::string text = GetParam();
+  const Currency expected = ReadLeadingNumber(text);
+  for (const std::string& bytes : {text + "," + text + "\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n", "0," + text}) {
+    RecordReader in(bytes, "test.DAT");
+    if (bytes[0] == '0') in.readNumber();
+    EXPECT_EQ(in.readNumber(), expected) << bytes;
+    if (bytes[0] != '0') EXPECT_EQ(in.readNumber(), expected) << bytes;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordReaderNumberTest,
+                         ::testing::Values("0", "7", "-1", "1050", "1234567", "-7654321", "12345678",
+                                           "99999999999999", "0.5", "-0.0001", "1051.05", "9999999.9999",
+                                           "1.2345", "1.23455", "5.", ".5", "-.5", "1 500", "12abc", "  7",
+                                           "7  ", "1e3", "1.2.3", "--1", "922337203685477.5807"));
+
+}  // namespace
+}  // namespace tarvelo

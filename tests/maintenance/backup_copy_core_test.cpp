@@ -1,0 +1,123 @@
+// The backup copy of a year folder's ".DAT" files, without widgets.
+#include "maintenance/backup_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/file_io.h"
+#include "fixtures/year_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo {
+namespace {
+
+// The sample year 2004 (upper-case kind codes) plus a few files in other
+// letter cases and files that must stay behind.
+fs::path SourceYear(const fixtures::TempAppDir& app) {
+  fixtures::CopySamples(app.path() / "samples");
+  const fs::path source = app.path() / "samples" / "2004";
+  fs::rename(source / "M-5URI.DAT", source / "m-5uri.dat");
+  fs::rename(source / "adl.dat", source / "ADL.Dat");
+  fs::copy_file(app.path() / "samples" / "tarvelo.ini", source / "tarvelo.ini");
+  fixtures::WriteMonthFile(source, "M-1URI.DAT.bak", {});      // ends in something else
+  fs::create_directories(source / "sub.DAT");                  // a folder, not a file
+  return source;
+}
+
+std::map<std::string, std::string> DatFilesOf(const fs::path& dir) {
+  auto files = fixtures::FolderBytes(dir);
+  files.erase("tarvelo.ini");
+  files.erase("M-1URI.DAT.bak");
+  return files;
+}
+
+TEST(BackupCopy, CopiesEveryDatFileWhateverItsCaseAndNothingElse) {
+  fixtures::TempAppDir app;
+  const fs::path source = SourceYear(app);
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(target);
+
+  const BackupResult result = CopyDatFiles(source, target);
+  EXPECT_TRUE(result.complete()) << BackupFailureMessage(result);
+  EXPECT_EQ(result.copied.size(), 40u);
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(target), DatFilesOf(source)), std::vector<std::string>{});
+  EXPECT_FALSE(fs::exists(target / "sub.DAT"));
+}
+
+// A second copy replaces the first, also a file that the destination holds
+// under another letter case (no second file beside it).
+TEST(BackupCopy, ASecondCopyReplacesTheFirst) {
+  fixtures::TempAppDir app;
+  const fs::path source = SourceYear(app);
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(target);
+  ASSERT_TRUE(CopyDatFiles(source, target).complete());
+  fs::rename(target / "M-7KEI.DAT", target / "m-7kei.DAT");
+
+  fixtures::WriteMonthFile(source, "M-7KEI.DAT", {{"家賃", "無現**", {{1, "90000"}}}});
+  fixtures::WriteMonthFile(source, "M-3URI.DAT", {{"山田商店", "外掛20日", {{2, "1234"}}}});
+  ASSERT_TRUE(CopyDatFiles(source, target).complete());
+
+  const auto copied = fixtures::FolderBytes(target);
+  EXPECT_EQ(copied.size(), 40u);
+  EXPECT_EQ(copied.at("m-7kei.DAT"), fixtures::ReadBytes(source / "M-7KEI.DAT"));
+  EXPECT_EQ(copied.at("M-3URI.DAT"), fixtures::ReadBytes(source / "M-3URI.DAT"));
+}
+
+TEST(BackupCopy, NothingToCopyOrNowhereToCopyToIsSaidAndCopiesNothing) {
+  fixtures::TempAppDir app;
+  const fs::path empty = app.path() / "empty";
+  fs::create_directories(empty);
+  fixtures::WriteSettingsFileRaw(empty, "2003");
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(target);
+  const fs::path year = app.yearDir("2003");
+  fixtures::WriteUserInfoFile(year, {"a", "b", "c", "d", "e", "f", "g"}, "5");
+
+  const struct {
+    fs::path source, target;
+    const char* said;
+  } cases[] = {
+      {empty, target, ".DAT のファイルがありません"},
+      {year, app.path() / "gone", "コピー先のフォルダー"},
+      {year, year, "同じフォルダー"},
+  };
+  for (const auto& c : cases) {
+    const BackupResult result = CopyDatFiles(c.source, c.target);
+    EXPECT_FALSE(result.complete());
+    EXPECT_NE(BackupFailureMessage(result).find(c.said), std::string::npos) << BackupFailureMessage(result);
+  }
+  EXPECT_TRUE(fixtures::FolderBytes(target).empty());
+}
+
+// The destination fills up after three files: the message names what was
+// copied and what was not, and the complete flag stays false.
+TEST(BackupCopy, ACopyThatFailsPartWaySaysWhatWasAndWasNotCopied) {
+  fixtures::TempAppDir app;
+  const fs::path source = app.yearDir("2003");
+  for (const char* name : {"M-0uri.DAT", "M-1uri.DAT", "M-2uri.DAT", "M-3uri.DAT", "M-4uri.DAT"})
+    fixtures::WriteMonthFile(source, name, {{"山田商店", "外掛20日"}});
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(target);
+
+  int writes = 0;
+  SetWriteFaultForTesting([&writes](const fs::path&) {
+    if (++writes > 3) throw std::runtime_error("ディスクの空き容量が足りません");
+  });
+  const BackupResult result = CopyDatFiles(source, target);
+  SetWriteFaultForTesting(nullptr);
+
+  EXPECT_FALSE(result.complete());
+  EXPECT_EQ(result.copied, (std::vector<std::string>{"M-0uri.DAT", "M-1uri.DAT", "M-2uri.DAT"}));
+  EXPECT_EQ(result.notCopied, (std::vector<std::string>{"M-3uri.DAT", "M-4uri.DAT"}));
+  const std::string message = BackupFailureMessage(result);
+  for (const char* part : {"M-2uri.DAT", "M-3uri.DAT", "M-4uri.DAT", "ディスクの空き容量が足りません"})
+    EXPECT_NE(message.find(part), std::string::npos) << message;
+  EXPECT_EQ(fixtures::FolderBytes(target).size(), 3u);
+}
+
+}  // namespace
+}  // namespace tarvelo

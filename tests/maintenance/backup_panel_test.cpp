@@ -1,0 +1,126 @@
+// The backup frame over drives that are folders of the test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fixtures/year_folder.h"
+#include "platform/dir_list_box.h"
+#include "platform/drive_list_box.h"
+#include "tab_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo::testing {
+namespace {
+
+// Two "drives": the disk that holds the program folder, and a removable
+// medium whose readiness the test controls.
+struct Drives {
+  explicit Drives(TabHarness& t) : disk(t.app.path() / "disk"), medium(t.app.path() / "medium") {
+    fs::create_directories(disk);
+    fs::create_directories(medium);
+    DriveSource source;
+    source.volumes = [this] {
+      return QList<DriveVolume>{{QString::fromStdString(disk.string()), Q("ディスク")},
+                                {QString::fromStdString(medium.string()), Q("USB")}};
+    };
+    source.isReady = [this](const QString& root) { return root.toStdString() != medium.string() || *mediumReady; };
+    for (const char* name : {"Drive1", "Drive2"}) t.find<DriveListBox>(name)->setDriveSource(source);
+  }
+  fs::path disk;
+  fs::path medium;
+  std::shared_ptr<bool> mediumReady = std::make_shared<bool>(true);
+};
+
+// The year folder 2003 on the disk, as the user opens it in Dir1.
+fs::path OpenSourceYear(TabHarness& t, const Drives& drives) {
+  const fs::path year = drives.disk / "2003";
+  fixtures::CopySamples(drives.disk / "samples");
+  fs::rename(drives.disk / "samples" / "2003", year);
+  fs::copy_file(drives.disk / "samples" / "tarvelo.ini", year / "tarvelo.ini");
+  t.find<DirListBox>("Dir1")->setPath(QString::fromStdString(year.string()));
+  return year;
+}
+
+TEST(BackupFrame, CopiesTheYearToTheMediumStepByStep) {
+  TabHarness t;
+  Drives drives(t);
+  for (const char* name : {"Drive2", "Dir2", "Command18(0)"}) EXPECT_FALSE(t.enabled(name)) << name;
+  EXPECT_TRUE(t.find<QAbstractButton>("Command18(0)")->text().isEmpty());
+  EXPECT_FALSE(t.find<QAbstractButton>("Command18(0)")->icon().isNull());
+
+  const fs::path year = OpenSourceYear(t, drives);
+  EXPECT_TRUE(t.enabled("Drive2"));
+  EXPECT_FALSE(t.enabled("Dir2"));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  EXPECT_TRUE(t.enabled("Dir2"));
+  EXPECT_EQ(t.find<DirListBox>("Dir2")->path().toStdString(), drives.medium.string());
+  EXPECT_TRUE(t.enabled("Command18(0)"));
+
+  t.click("Command18(0)");
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  EXPECT_EQ(t.text("Label112"), Q("コピー終了"));
+  auto expected = fixtures::FolderBytes(year);
+  expected.erase("tarvelo.ini");
+  EXPECT_EQ(expected.size(), 40u);
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(drives.medium), expected), std::vector<std::string>{});
+
+  // A change of tab: the status emptied, the destination disabled again,
+  // the source kept.
+  t.tab->resetStep(13);
+  EXPECT_EQ(t.text("Label112"), QString());
+  t.tab->resetStep(14);
+  for (const char* name : {"Drive2", "Dir2", "Command18(0)"}) EXPECT_FALSE(t.enabled(name)) << name;
+  EXPECT_EQ(t.find<DirListBox>("Dir1")->path().toStdString(), year.string());
+}
+
+// A medium that is not ready: "FDをセットしてください" with Retry and Cancel.
+// Retry after inserting it opens it; Cancel leaves both lists as they were.
+TEST(BackupFrame, ADriveThatIsNotReadyOffersRetryAndCancel) {
+  TabHarness t;
+  Drives drives(t);
+  OpenSourceYear(t, drives);
+  *drives.mediumReady = false;
+  const QString mediumEntry = QString::fromStdString(drives.medium.string()) + Q("  [USB]");
+  const QString dir2Before = t.find<DirListBox>("Dir2")->path();
+  const QString drive2Before = t.find<DriveListBox>("Drive2")->currentText();
+
+  t.answers = {kAnswerRetry, kAnswerCancel};
+  t.pick("Drive2", mediumEntry);
+  ASSERT_EQ(t.dialogs.shown().size(), 2u);
+  for (const Dialogs::Shown& shown : t.dialogs.shown()) {
+    EXPECT_EQ(shown.prompt, Q("FDをセットしてください"));
+    EXPECT_EQ(shown.buttons, Buttons::RetryCancel);
+  }
+  EXPECT_EQ(t.find<DriveListBox>("Drive2")->currentText(), drive2Before);
+  EXPECT_EQ(t.find<DirListBox>("Dir2")->path(), dir2Before);
+  EXPECT_FALSE(t.enabled("Dir2"));
+  EXPECT_FALSE(t.enabled("Command18(0)"));
+
+  t.dialogs.clearShown();
+  t.dialogs.setScriptedAnswerer([&drives](const Dialogs::Shown&) {
+    *drives.mediumReady = true;  // the user inserts the medium, then Retry
+    return kAnswerRetry;
+  });
+  t.pick("Drive2", mediumEntry);
+  EXPECT_EQ(t.dialogs.shown().size(), 1u);
+  EXPECT_EQ(t.find<DirListBox>("Dir2")->path().toStdString(), drives.medium.string());
+  EXPECT_TRUE(t.enabled("Command18(0)"));
+}
+
+TEST(BackupFrame, ACopyThatIsNotCompleteIsReportedWithoutTheEndText) {
+  TabHarness t;
+  Drives drives(t);
+  const fs::path empty = drives.disk / "empty";
+  fs::create_directories(empty);
+  t.find<DirListBox>("Dir1")->setPath(QString::fromStdString(empty.string()));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  t.click("Command18(0)");
+
+  ASSERT_EQ(t.prompts().size(), 1);
+  EXPECT_TRUE(t.prompts()[0].contains(Q(".DAT のファイルがありません"))) << t.prompts()[0].toStdString();
+  EXPECT_EQ(t.text("Label112"), QString());
+}
+
+}  // namespace
+}  // namespace tarvelo::testing

@@ -1,0 +1,210 @@
+// The item editor driven by its controls over fixture year folders.
+#include <gtest/gtest.h>
+
+#include "fixtures/year_folder.h"
+#include "ledger/kind.h"
+#include "ledger/month_table.h"
+#include "tab_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo::testing {
+namespace {
+
+using fixtures::Row;
+
+std::string UriFile(int m) { return MonthFileName(MonthSuffix(m), "uri"); }
+
+void ExpectEveryMonth(const fs::path& dir, const std::vector<Row>& rows) {
+  for (int m = 0; m <= 12; ++m)
+    EXPECT_EQ(fixtures::ReadBytes(dir / UriFile(m)), fixtures::MonthFileBytes(rows)) << UriFile(m);
+}
+
+// A new year folder becomes usable from this tab alone: the first two items
+// of a kind, one cash and one credit, composed with the option buttons.
+TEST(ItemEditor, AFreshYearFolderGetsItsFirstItems) {
+  TabHarness t;
+  t.click("Option6(0)");
+  EXPECT_EQ(t.text("Label97"), Q("売上項目登録数"));
+  EXPECT_EQ(t.text("Label98"), Q("0"));
+  EXPECT_TRUE(t.enabled("ComTuika"));
+  EXPECT_FALSE(t.enabled("Option7(0)"));
+
+  t.click("ComTuika");
+  EXPECT_FALSE(t.enabled("ComTuika"));
+  EXPECT_TRUE(t.enabled("ComTorikeshi"));
+  t.type("Text10", Q("山田商店"));
+  t.click("Option7(0)");
+  EXPECT_EQ(t.text("Text11"), Q("外"));
+  EXPECT_FALSE(t.enabled("ComTouroku"));
+  t.click("Option8(1)");
+  EXPECT_EQ(t.text("Text11"), Q("外現**"));
+  ASSERT_TRUE(t.enabled("ComTouroku"));
+  t.click("ComTouroku");
+
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  ExpectEveryMonth(t.dataDir(), {{"山田商店", "外現**"}});
+  EXPECT_EQ(t.lines("List3"), QStringList{Q("山田商店")});
+  EXPECT_EQ(t.lines("List4"), QStringList{Q("外現**")});
+  EXPECT_EQ(t.text("Label98"), Q("1"));
+  EXPECT_EQ(t.text("Text10"), QString());
+  EXPECT_EQ(t.text("Text11"), QString());
+  for (const char* name : {"Option7(0)", "Option8(1)", "Combo1", "ComTouroku", "ComTorikeshi", "Comshusei", "ComTuika"})
+    EXPECT_FALSE(t.enabled(name)) << name;
+
+  // "掛" waits for the closing day before it can be registered.
+  t.click("Option6(0)");
+  t.click("ComTuika");
+  t.type("Text10", Q("川口工務店"));
+  t.click("Option7(0)");
+  t.click("Option8(0)");
+  EXPECT_EQ(t.text("Text11"), Q("外掛"));
+  EXPECT_TRUE(t.enabled("Combo1"));
+  EXPECT_FALSE(t.enabled("ComTouroku"));
+  t.pick("Combo1", Q("20日"));
+  EXPECT_EQ(t.text("Text11"), Q("外掛20日"));
+  t.click("ComTouroku");
+
+  ExpectEveryMonth(t.dataDir(), {{"山田商店", "外現**"}, {"川口工務店", "外掛20日"}});
+  EXPECT_EQ(t.lines("List4"), (QStringList{Q("外現**"), Q("外掛20日")}));
+  EXPECT_EQ(t.find<QComboBox>("Combo1")->currentText(), QString());
+
+  // The entry tab reads what was registered.
+  MonthTable may;
+  may.FileMonth = "-5";
+  may.FileKind = "URI";
+  TukiLoad(may, t.dataDir().string() + "/", t.state.TaxFactor());
+  EXPECT_EQ(may.RowCount, 2);
+  EXPECT_EQ(may.ItemAttr[2], "外掛20日");
+}
+
+TEST(ItemEditor, ATaxModeChosenAfterTheSettlementStartsTheAttributeAgain) {
+  TabHarness t;
+  t.click("Option6(1)");
+  t.click("ComTuika");
+  t.click("Option8(1)");
+  t.click("Option7(1)");
+  EXPECT_EQ(t.text("Text11"), Q("内"));
+  t.click("Option8(1)");
+  EXPECT_EQ(t.text("Text11"), Q("内現**"));
+}
+
+// Changing an item keeps its place and every amount in all thirteen files,
+// even when other tabs have loaded other files into the shared month table
+// and year ledger in between.
+TEST(ItemEditor, ChangingAnItemKeepsItsAmountsWhateverTheSharedTableHolds) {
+  TabHarness t;
+  std::map<int, std::vector<Row>> months;
+  for (int m = 0; m <= 12; ++m)
+    months[m] = {{"山田商店", "外掛20日", {{5, std::to_string(1000 * (m + 1))}}, {{20, "1050.5"}}},
+                 {"店頭売上", "内現**", {{m + 1, "-300"}}, {{m + 1, "-300"}}}};
+  fixtures::WriteKind(t.dataDir(), "uri", {}, months);
+
+  t.click("Option6(0)");
+  t.clickLine("List3", 0);
+  EXPECT_EQ(t.text("Text10"), Q("山田商店"));
+  EXPECT_EQ(t.text("Text11"), Q("外掛20日"));
+  EXPECT_FALSE(t.enabled("ComTuika"));
+  EXPECT_TRUE(t.enabled("Comshusei"));
+  t.click("Comshusei");
+  t.type("Text10", Q("山田商店 本店"));
+  t.click("Option7(2)");
+  t.click("Option8(1)");
+
+  // Another tab loads the expenses of March meanwhile.
+  t.state.month.FileKind = "kei";
+  t.state.month.FileMonth = "-3";
+  t.state.month.RowCount = 0;
+  t.state.year.YearRowCount = 0;
+  t.click("ComTouroku");
+
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  for (int m = 0; m <= 12; ++m) {
+    months[m][0].name = "山田商店 本店";
+    months[m][0].attr = "無現**";
+    EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / UriFile(m)), fixtures::MonthFileBytes(months[m])) << m;
+  }
+  EXPECT_FALSE(fs::exists(t.dataDir() / "M-3kei.DAT"));
+
+  // Beginning a change, choosing the kind again and adding instead adds a
+  // row and leaves the first item as it is.
+  t.clickLine("List3", 1);
+  t.click("Comshusei");
+  t.click("Option6(0)");
+  t.click("ComTuika");
+  t.type("Text10", Q("川口工務店"));
+  t.click("Option7(0)");
+  t.click("Option8(1)");
+  t.click("ComTouroku");
+  EXPECT_EQ(t.lines("List3"), (QStringList{Q("山田商店 本店"), Q("店頭売上"), Q("川口工務店")}));
+}
+
+// A kind whose files are incomplete is not shown as empty (a registration
+// would then write it anew with the new item alone): the message names the
+// missing files and nothing can be added.
+TEST(ItemEditor, AKindWithMissingFilesSaysWhichAndCannotBeAddedTo) {
+  TabHarness t;
+  fixtures::WriteKind(t.dataDir(), "kei", {{"家賃", "無現**", {{25, "80000"}}}});
+  fs::remove(t.dataDir() / "M-6kei.DAT");
+  const auto before = fixtures::FolderBytes(t.dataDir());
+
+  t.click("Option6(2)");
+  ASSERT_EQ(t.prompts().size(), 1);
+  EXPECT_TRUE(t.prompts()[0].contains(Q("M-6kei.DAT"))) << t.prompts()[0].toStdString();
+  EXPECT_TRUE(t.lines("List3").isEmpty());
+  EXPECT_FALSE(t.enabled("ComTuika"));
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
+}
+
+TEST(ItemEditor, ANameTheFilesCannotHoldIsRefusedAndCanBeCorrected) {
+  TabHarness t;
+  t.click("Option6(0)");
+  t.click("ComTuika");
+  t.type("Text10", Q("\"特選\"品"));
+  t.click("Option7(2)");
+  t.click("Option8(1)");
+  t.click("ComTouroku");
+
+  ASSERT_EQ(t.prompts().size(), 1);
+  EXPECT_TRUE(t.prompts()[0].contains(Q("項目名")));
+  EXPECT_FALSE(fs::exists(t.dataDir()));
+  EXPECT_TRUE(t.enabled("ComTouroku"));
+
+  t.type("Text10", Q("特選品"));
+  t.click("ComTouroku");
+  ExpectEveryMonth(t.dataDir(), {{"特選品", "無現**"}});
+}
+
+TEST(ItemEditor, AFullKindTakesNoHundredAndFirstItem) {
+  TabHarness t;
+  std::vector<Row> rows;
+  for (int i = 1; i <= 100; ++i) rows.push_back({"経費" + std::to_string(i), "無現**"});
+  fixtures::WriteKind(t.dataDir(), "kei", rows);
+  const auto before = fixtures::FolderBytes(t.dataDir());
+
+  t.click("Option6(2)");
+  EXPECT_EQ(t.text("Label98"), Q("100"));
+  t.click("ComTuika");
+  ASSERT_EQ(t.prompts().size(), 1);
+  EXPECT_TRUE(t.prompts()[0].contains(Q("100 件まで")));
+  EXPECT_FALSE(t.enabled("Option7(0)"));
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
+}
+
+TEST(ItemEditor, CancelReturnsToNoKind) {
+  TabHarness t;
+  fixtures::WriteKind(t.dataDir(), "uri", {{"山田商店", "外掛20日"}});
+  t.click("Option6(0)");
+  t.clickLine("List3", 0);
+  t.click("ComTorikeshi");
+  EXPECT_TRUE(t.lines("List3").isEmpty());
+  EXPECT_EQ(t.text("Text10"), QString());
+  EXPECT_EQ(t.text("Label97"), QString());
+  for (const char* name : {"Option6(0)", "Option6(1)", "Option6(2)"})
+    EXPECT_FALSE(t.find<QAbstractButton>(name)->isChecked()) << name;
+  for (const char* name : {"ComTuika", "Comshusei", "ComTorikeshi", "ComTouroku", "Option7(0)", "Combo1"})
+    EXPECT_FALSE(t.enabled(name)) << name;
+}
+
+}  // namespace
+}  // namespace tarvelo::testing

@@ -1,0 +1,262 @@
+// Item registration over the thirteen month files of a kind, without widgets.
+#include "maintenance/item_registration.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "fixtures/year_folder.h"
+#include "ledger/kind.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo {
+namespace {
+
+using fixtures::Row;
+
+const Currency kFactor = Currency::fromRaw(10500);  // rate 5
+
+// Two items whose amounts differ in every month, with fractions, negatives
+// and settled amounts, so a change that loses or shifts a figure shows.
+std::vector<Row> MonthRows(int m) {
+  return {
+      {"山田商店", "外掛20日", {{5, std::to_string(1000 + m)}, {20, "-300"}}, {{20, std::to_string(700 + m)}}},
+      {"株式会社ｱｵﾊﾞ, 本社", "内現**", {{1, "1051.05"}, {31, std::to_string(m * 10)}}, {{1, "1051.05"}}},
+  };
+}
+
+std::map<int, std::vector<Row>> YearOfTwoItems() {
+  std::map<int, std::vector<Row>> months;
+  for (int m = 0; m <= 12; ++m) months[m] = MonthRows(m);
+  return months;
+}
+
+void WriteYearOfTwoItems(const fs::path& dir) { fixtures::WriteKind(dir, "uri", {}, YearOfTwoItems()); }
+
+std::vector<ItemLine> Shown(const std::string& dataDir) {
+  KindBuffers scratch;
+  return ReadKindItems(scratch, dataDir, "uri", kFactor).items;
+}
+
+std::string FileOf(int m) { return MonthFileName(MonthSuffix(m), "uri"); }
+
+class ItemRegistration : public ::testing::Test {
+ protected:
+  fixtures::TempAppDir app;
+  KindBuffers buffers;
+};
+
+TEST_F(ItemRegistration, FirstItemOfAFreshYearFolderCreatesTheFolderAndThirteenFiles) {
+  const std::string dataDir = app.appDir() + "2005/";  // not created yet
+  for (const auto& [attr, label] : {std::pair{"外現**", "cash"}, std::pair{"外掛20日", "credit"}}) {
+    SCOPED_TRACE(label);
+    fs::remove_all(dataDir);
+    const RegisterResult result =
+        RegisterItem(buffers, dataDir, "uri", kFactor, {}, {ItemChange::Mode::Add, 0, "山田商店", attr});
+    EXPECT_TRUE(result.written) << result.problem;
+    EXPECT_EQ(result.problem, "");
+    EXPECT_EQ(result.items, (std::vector<ItemLine>{{"山田商店", attr}}));
+    const auto files = fixtures::FolderBytes(dataDir);
+    ASSERT_EQ(files.size(), 13u);
+    for (int m = 0; m <= 12; ++m)
+      EXPECT_EQ(files.at(FileOf(m)), fixtures::MonthFileBytes({{"山田商店", attr}})) << FileOf(m);
+  }
+}
+
+TEST_F(ItemRegistration, ChangingAnItemKeepsItsPlaceAndAllAmountsInEveryMonth) {
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+
+  const RegisterResult result = RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir),
+                                             {ItemChange::Mode::Change, 2, "青葉商事", "外掛月末"});
+  ASSERT_TRUE(result.written) << result.problem;
+  EXPECT_EQ(result.items, (std::vector<ItemLine>{{"山田商店", "外掛20日"}, {"青葉商事", "外掛月末"}}));
+  for (int m = 0; m <= 12; ++m) {
+    std::vector<Row> expected = MonthRows(m);
+    expected[1].name = "青葉商事";
+    expected[1].attr = "外掛月末";
+    EXPECT_EQ(fixtures::ReadBytes(fs::path(dataDir) / FileOf(m)), fixtures::MonthFileBytes(expected)) << FileOf(m);
+  }
+}
+
+TEST_F(ItemRegistration, AddingAppendsAZeroRowAndKeepsTheOthers) {
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+
+  const RegisterResult result =
+      RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir), {ItemChange::Mode::Add, 0, "川口工務店", "外掛5日"});
+  ASSERT_TRUE(result.written) << result.problem;
+  EXPECT_EQ(result.items.size(), 3u);
+  for (int m = 0; m <= 12; ++m) {
+    std::vector<Row> expected = MonthRows(m);
+    expected.push_back({"川口工務店", "外掛5日"});
+    EXPECT_EQ(fixtures::ReadBytes(fs::path(dataDir) / FileOf(m)), fixtures::MonthFileBytes(expected)) << FileOf(m);
+  }
+}
+
+// The entry tab may post into a month file between the choice of the kind and
+// the registration; the registration must write that posting back, not the
+// amounts it saw when the kind was chosen.
+TEST_F(ItemRegistration, AmountsPostedAfterTheKindWasShownAreKept) {
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+  const std::vector<ItemLine> shown = ReadKindItems(buffers, dataDir, "uri", kFactor).items;
+
+  std::vector<Row> may = MonthRows(5);
+  may[0].amount[12] = "25000";
+  fixtures::WriteMonthFile(dataDir, FileOf(5), may);
+
+  const RegisterResult result =
+      RegisterItem(buffers, dataDir, "uri", kFactor, shown, {ItemChange::Mode::Add, 0, "新しい得意先", "無現**"});
+  ASSERT_TRUE(result.written) << result.problem;
+  may.push_back({"新しい得意先", "無現**"});
+  EXPECT_EQ(fixtures::ReadBytes(fs::path(dataDir) / FileOf(5)), fixtures::MonthFileBytes(may));
+}
+
+TEST_F(ItemRegistration, TheHundredthItemFitsAndItsFilesHoldAHundredRows) {
+  const std::string dataDir = app.yearDir("2003");
+  std::vector<Row> rows;
+  for (int i = 1; i <= 99; ++i) rows.push_back({"得意先" + std::to_string(i), "内現**"});
+  fixtures::WriteKind(dataDir, "uri", rows);
+
+  const RegisterResult result =
+      RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir), {ItemChange::Mode::Add, 0, "百番目", "内現**"});
+  ASSERT_TRUE(result.written) << result.problem;
+  EXPECT_EQ(result.items.size(), 100u);
+  EXPECT_EQ(result.items.back(), (ItemLine{"百番目", "内現**"}));
+}
+
+TEST_F(ItemRegistration, ChangeWithNothingSelectedRewritesTheFilesUnchanged) {
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+  const auto before = fixtures::FolderBytes(dataDir);
+
+  const RegisterResult result =
+      RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir), {ItemChange::Mode::Change, 0, "何か", "外現**"});
+  EXPECT_TRUE(result.written) << result.problem;
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dataDir), before), std::vector<std::string>{});
+}
+
+// --- refusals: a message, and not one byte written -------------------------
+
+struct Refusal {
+  const char* label;
+  std::function<void(const fs::path& dir)> prepare;
+  ItemChange change;
+  bool staleList = false;         // the list shown lacks the last item
+  std::vector<const char*> said;  // fragments the message must hold
+};
+
+std::vector<Row> Rows(int n) {
+  std::vector<Row> rows;
+  for (int i = 1; i <= n; ++i) rows.push_back({"項目" + std::to_string(i), "内現**", {{3, "100"}}});
+  return rows;
+}
+
+const ItemChange kAdd{ItemChange::Mode::Add, 0, "新規", "外現**"};
+
+const Refusal kRefusals[] = {
+    {"a 101st item", [](const fs::path& d) { fixtures::WriteKind(d, "uri", Rows(100)); }, kAdd, false,
+     {"100 件まで"}},
+    {"files missing", [](const fs::path& d) {
+       WriteYearOfTwoItems(d);
+       fs::remove(d / "M-3uri.DAT");
+       fs::remove(d / "M-12uri.DAT");
+     }, kAdd, false, {"M-3uri.DAT", "M-12uri.DAT"}},
+    {"a file ending inside a row", [](const fs::path& d) {
+       WriteYearOfTwoItems(d);
+       const std::string bytes = fixtures::MonthFileBytes(MonthRows(7));
+       std::ofstream(d / "M-7uri.DAT", std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 40);
+     }, kAdd, false, {"M-7uri.DAT"}},
+    {"a month with an extra row", [](const fs::path& d) {
+       WriteYearOfTwoItems(d);
+       fixtures::WriteMonthFile(d, "M-4uri.DAT", Rows(3));
+     }, kAdd, false, {"M-4uri.DAT"}},
+    {"a double quote in the name", WriteYearOfTwoItems, {ItemChange::Mode::Add, 0, "山田\"商店", "外現**"}, false,
+     {"項目名"}},
+    {"a character outside CP932 in the name", WriteYearOfTwoItems,
+     {ItemChange::Mode::Change, 1, "カフェ\xF0\x9F\x98\x80", "外現**"}, false, {"項目名"}},
+    {"a line break in the name", WriteYearOfTwoItems, {ItemChange::Mode::Add, 0, "山田\r\n商店", "外現**"}, false,
+     {"項目名"}},
+    {"a double quote in the attribute", WriteYearOfTwoItems, {ItemChange::Mode::Add, 0, "山田商店", "外\"現"}, false,
+     {"属性"}},
+    {"items changed since they were shown", WriteYearOfTwoItems, kAdd, true, {"選び直して"}},
+};
+
+class ItemRegistrationRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(ItemRegistrationRefusal, SaysWhyAndWritesNothing) {
+  const Refusal& c = GetParam();
+  fixtures::TempAppDir app;
+  const fs::path dir = app.yearDir("2003");
+  c.prepare(dir);
+  std::vector<ItemLine> shown = Shown(dir.string() + "/");
+  if (c.staleList) shown.pop_back();
+  const auto before = fixtures::FolderBytes(dir);
+
+  KindBuffers buffers;
+  const RegisterResult result = RegisterItem(buffers, dir.string() + "/", "uri", kFactor, shown, c.change);
+  EXPECT_FALSE(result.written);
+  for (const char* fragment : c.said) EXPECT_NE(result.problem.find(fragment), std::string::npos) << result.problem;
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dir), before), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemRegistrationRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* p = info.param.label; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                           return name;
+                         });
+
+// A kind that cannot be rewritten is shown without items and says why.
+TEST(KindItems, PartOfTheFilesMissingIsNotShownAsAnEmptyKind) {
+  fixtures::TempAppDir app;
+  const std::string dataDir = app.yearDir("2003");
+  KindBuffers buffers;
+  const KindItems none = ReadKindItems(buffers, dataDir, "uri", kFactor);
+  EXPECT_TRUE(none.usable);
+  EXPECT_TRUE(none.noFiles);
+  EXPECT_TRUE(none.items.empty());
+
+  WriteYearOfTwoItems(dataDir);
+  fs::remove(fs::path(dataDir) / "M-0uri.DAT");
+  const KindItems partial = ReadKindItems(buffers, dataDir, "uri", kFactor);
+  EXPECT_FALSE(partial.usable);
+  EXPECT_TRUE(partial.items.empty());
+  EXPECT_NE(partial.problem.find("M-0uri.DAT"), std::string::npos);
+}
+
+// A write that fails part-way (the seventh of thirteen files) leaves every
+// file as it was: replaced ones are put back, new ones removed again.
+TEST(ItemRegistrationFailure, AFailedWriteLeavesTheKindAsItWas) {
+  for (const bool existingKind : {true, false}) {
+    SCOPED_TRACE(existingKind ? "existing kind" : "new kind");
+    fixtures::TempAppDir app;
+    const std::string dataDir = app.yearDir("2003");
+    if (existingKind) WriteYearOfTwoItems(dataDir);
+    const auto before = fixtures::FolderBytes(dataDir);
+
+    int writes = 0;
+    SetWriteFaultForTesting([&writes](const fs::path&) {
+      if (++writes == 7) throw std::runtime_error("ディスクの空き容量が足りません");
+    });
+    KindBuffers buffers;
+    const RegisterResult result =
+        RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir), {ItemChange::Mode::Add, 0, "追加分", "外現**"});
+    SetWriteFaultForTesting(nullptr);
+
+    EXPECT_FALSE(result.written);
+    EXPECT_NE(result.problem.find("ディスクの空き容量が足りません"), std::string::npos) << result.problem;
+    EXPECT_NE(result.problem.find("登録前の状態のまま"), std::string::npos) << result.problem;
+    EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dataDir), before), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo

@@ -1,0 +1,195 @@
+// The year-end rollover as plain functions over year folders.
+#include "maintenance/rollover.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "fixtures/year_folder.h"
+#include "ledger/kind.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo {
+namespace {
+
+using fixtures::Row;
+
+void RollOver(const fs::path& closing, const fs::path& next, const UserInfo& user) {
+  WriteNewYear(next, closing, BuildNewYear(closing.string() + "/", user));
+}
+
+UserInfo SomeUser() {
+  UserInfo user;
+  user.UserCompany = "山田屋";
+  user.UserAccountType = "普通預金";
+  user.TaxRate = Currency::fromInt(8);
+  return user;
+}
+
+TEST(NextYearFolder, IsTheFollowingFourDigitYear) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"2003", "2004"}, {"1999", "2000"}, {"0999", "1000"}, {"9999", std::nullopt},
+      {"abcd", std::nullopt}, {"200", std::nullopt}, {"20033", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [folder, next] : cases) EXPECT_EQ(NextYearFolder(folder), next) << folder;
+}
+
+// One kind whose items show every rule of the carry: only a non-zero sum of
+// the booked amounts of January .. December carries an item, and the new
+// previous December holds the closing December's figures unchanged.
+TEST(Rollover, CarriesItemsWithANonZeroYearAndTheirDecemberFigures) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2003");
+  std::map<int, std::vector<Row>> months;
+  for (int m = 0; m <= 12; ++m) {
+    std::vector<Row> rows = {{"返品で相殺", "外掛20日"}, {"前年のみ", "内現**"}, {"入金のみ", "外掛月末"},
+                             {"掛売先", "外掛20日"},   {"端数", "無現**"}};
+    if (m == 3) rows[0].amount[4] = "1000";
+    if (m == 10) rows[0].amount[9] = "-1000";
+    if (m == 0) rows[1].amount[15] = "5000";
+    rows[2].settled[10] = "3000";
+    if (m == 5) rows[3].amount[1] = "100";
+    if (m == 12) {
+      rows[3].amount[10] = "50000";
+      rows[3].settled[25] = "20000";
+      rows[4].amount[3] = "1051.05";
+      rows[4].settled[3] = "-0.5";
+    }
+    if (m == 6) rows[4].amount[30] = "0.5";
+    months[m] = rows;
+  }
+  fixtures::WriteKind(closing, "uri", {}, months);
+  const auto closingBefore = fixtures::FolderBytes(closing);
+
+  RollOver(closing, app.path() / "2004", SomeUser());
+
+  const auto files = fixtures::FolderBytes(app.path() / "2004");
+  ASSERT_EQ(files.size(), 40u);
+  const std::vector<Row> carried = {months[12][3], months[12][4]};
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(files.at(MonthFileName(MonthSuffix(m), "URI")), fixtures::BlankDaysFileBytes(carried)) << m;
+  EXPECT_EQ(files.at("M-0URI.DAT"), fixtures::MonthFileBytes(carried));
+  // Kinds without files get thirteen empty files.
+  for (const char* kind : {"SHI", "KEI"})
+    for (int m = 0; m <= 12; ++m) EXPECT_EQ(files.at(MonthFileName(MonthSuffix(m), kind)), "") << kind << m;
+  EXPECT_EQ(files.at("adl.dat"), EncodeUserInfo(SomeUser()));
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(closing), closingBefore), std::vector<std::string>{});
+}
+
+// The checked-in sample year, rolled over: the new months read back as zeros
+// with exactly the sample's carried items, and the new previous December
+// holds 2003's December. The sample's own 2004 was written by another
+// program from the same rules; the files agree byte for byte.
+TEST(Rollover, SampleYear2003BecomesTheSampleYear2004) {
+  fixtures::TempAppDir app;
+  fixtures::CopySamples(app.path());
+  fs::remove_all(app.path() / "2004");
+  const fs::path closing = app.path() / "2003";
+  UserInfo user;
+  ASSERT_TRUE(ReadUserInfo(closing.string() + "/", user));
+
+  RollOver(closing, app.path() / "2004", user);
+
+  const fs::path reference = fs::path(TARVELO_SAMPLES_DIR) / "2004";
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(app.path() / "2004"), fixtures::FolderBytes(reference)), std::vector<std::string>{});
+  for (const char* kind : {"URI", "SHI", "KEI"}) {
+    const std::vector<MonthRow> december =
+        ParseMonthFile(fixtures::ReadBytes(MonthFilePath(closing.string() + "/", "-12", kind)), "december");
+    const std::vector<MonthRow> previous =
+        ParseMonthFile(fixtures::ReadBytes(app.path() / "2004" / MonthFileName("-0", kind)), "-0");
+    const std::vector<MonthRow> march =
+        ParseMonthFile(fixtures::ReadBytes(app.path() / "2004" / MonthFileName("-3", kind)), "-3");
+    ASSERT_EQ(previous.size(), march.size()) << kind;
+    for (std::size_t r = 0; r < march.size(); ++r) {
+      EXPECT_EQ(march[r].name, previous[r].name);
+      for (int d = 1; d <= kDays; ++d) {
+        EXPECT_TRUE(march[r].amount[d].isZero() && march[r].settled[d].isZero());
+      }
+      const auto same = std::find_if(december.begin(), december.end(),
+                                     [&](const MonthRow& row) { return row.name == previous[r].name; });
+      ASSERT_NE(same, december.end()) << previous[r].name;
+      EXPECT_EQ(previous[r].amount, same->amount) << previous[r].name;
+      EXPECT_EQ(previous[r].settled, same->settled) << previous[r].name;
+    }
+  }
+}
+
+// A kind for which December is missing still carries its items (the list of
+// the fullest month), with zero previous-December figures.
+TEST(Rollover, AMissingMonthCountsAsAFileWithoutRows) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2003");
+  fixtures::WriteKind(closing, "shi", {{"丸富食品", "外掛月末", {{5, "700"}}, {{5, "700"}}}});
+  fs::remove(closing / "M-12shi.DAT");
+  fs::remove(closing / "M-4shi.DAT");
+
+  RollOver(closing, app.path() / "2004", SomeUser());
+
+  EXPECT_EQ(fixtures::ReadBytes(app.path() / "2004" / "M-0SHI.DAT"), fixtures::MonthFileBytes({{"丸富食品", "外掛月末"}}));
+  EXPECT_EQ(fixtures::ReadBytes(app.path() / "2004" / "M-7SHI.DAT"),
+            fixtures::BlankDaysFileBytes({{"丸富食品", "外掛月末"}}));
+}
+
+TEST(Rollover, ADamagedClosingFileStopsItBeforeAnythingIsWritten) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2003");
+  fixtures::WriteKind(closing, "kei", {{"家賃", "無現**", {{1, "80000"}}}});
+  std::ofstream(closing / "M-9kei.DAT", std::ios::binary | std::ios::app) << "\"途中で終わる\",\"無現**\"\r\n1,1\r\n";
+
+  try {
+    BuildNewYear(closing.string() + "/", SomeUser());
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("M-9kei.DAT"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Rollover, NeverWritesIntoTheClosingYear) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2003");
+  fixtures::WriteKind(closing, "uri", {{"山田商店", "外掛20日", {{1, "1000"}}}});
+  const auto before = fixtures::FolderBytes(closing);
+
+  EXPECT_THROW(WriteNewYear(closing / "." , closing, BuildNewYear(closing.string() + "/", SomeUser())), FileError);
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(closing), before), std::vector<std::string>{});
+}
+
+// A write that fails part-way is reported with how far it came; a repeated
+// rollover replaces files the new year already holds under another letter
+// case instead of adding a second file beside them.
+TEST(Rollover, AFailedWriteSaysHowFarItCameAndARepeatReplacesExistingFiles) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2003");
+  fixtures::WriteKind(closing, "uri", {{"山田商店", "外掛20日", {{1, "1000"}}}});
+  const fs::path next = app.path() / "2004";
+  fixtures::WriteMonthFile(next, "M-3uri.DAT", {{"山田商店", "外掛20日", {{2, "999"}}}});
+
+  int writes = 0;
+  SetWriteFaultForTesting([&writes](const fs::path&) {
+    if (++writes == 5) throw std::runtime_error("ディスクの空き容量が足りません");
+  });
+  try {
+    RollOver(closing, next, SomeUser());
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("ディスクの空き容量が足りません"), std::string::npos) << text;
+    EXPECT_NE(text.find("40 個のうち、書き込めたのは 4 個"), std::string::npos) << text;
+  }
+  SetWriteFaultForTesting(nullptr);
+
+  RollOver(closing, next, SomeUser());
+  const auto files = fixtures::FolderBytes(next);
+  EXPECT_EQ(files.size(), 40u);
+  EXPECT_EQ(files.count("M-3URI.DAT"), 0u);
+  EXPECT_EQ(files.at("M-3uri.DAT"), fixtures::BlankDaysFileBytes({{"山田商店", "外掛20日"}}));
+}
+
+}  // namespace
+}  // namespace tarvelo

@@ -1,0 +1,104 @@
+// The user information form and the tax rate.
+#include <gtest/gtest.h>
+
+#include "core/record_writer.h"
+#include "fixtures/year_folder.h"
+#include "ledger/month_table.h"
+#include "tab_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo::testing {
+namespace {
+
+const std::vector<std::string> kTexts = {"山田屋, 本店", "東京都千代田区1-2-3", "03-1234-5678", "みずほ銀行",
+                                         "神田支店",     "普通預金",           "1234567"};
+
+TEST(UserInfoForm, ShowsWhatTheMainWindowReadAndFiveWithoutAFile) {
+  {
+    TabHarness t;
+    t.loadSettings();
+    EXPECT_EQ(t.text("Text9"), Q("5"));
+    EXPECT_EQ(t.text("Text8(0)"), QString());
+  }
+  TabHarness t;
+  fixtures::WriteUserInfoFile(t.dataDir(), kTexts, "2.5");
+  t.loadSettings();
+  for (int i = 0; i < 7; ++i) {
+    const std::string name = "Text8(" + std::to_string(i) + ")";
+    EXPECT_EQ(t.text(name.c_str()).toStdString(), kTexts[i]) << name;
+  }
+  EXPECT_EQ(t.text("Text9"), Q("2.5"));
+}
+
+// In a new year folder the first "登録" creates the folder and "adl.dat";
+// the new rate counts at once: a tax-exclusive 1,000 is then 1,080.
+TEST(UserInfoForm, SavingCreatesTheFileAndTheNewRateCountsAtOnce) {
+  TabHarness t;
+  t.loadSettings();
+  ASSERT_FALSE(fs::exists(t.dataDir()));
+  for (int i = 0; i < 7; ++i) {
+    const std::string name = "Text8(" + std::to_string(i) + ")";
+    if (i != 5) t.type(name.c_str(), QString::fromStdString(kTexts[i]));
+  }
+  t.click("Option5(1)");
+  EXPECT_EQ(t.text("Text8(5)"), Q("当座預金"));
+  t.type("Text9", Q("8"));
+  t.click("Command17(0)");
+
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  std::vector<std::string> expected = kTexts;
+  expected[5] = "当座預金";
+  const fs::path reference = t.app.path() / "reference";
+  fixtures::WriteUserInfoFile(reference, expected, "8");
+  EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / "adl.dat"), fixtures::ReadBytes(reference / "adl.dat"));
+  EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(8));
+  EXPECT_EQ(t.state.settings.FileMissing, 0);
+
+  fixtures::WriteMonthFile(t.dataDir(), "M-4uri.DAT", {{"山田商店", "外掛20日", {{10, "1000"}}}});
+  MonthTable april;
+  april.FileMonth = "-4";
+  april.FileKind = "uri";
+  TukiLoad(april, t.dataDir().string() + "/", t.state.TaxFactor());
+  EXPECT_EQ(april.MonthTotal, Currency::fromInt(1080));
+
+  // Saving again writes the same file again; nothing accumulates.
+  const std::string first = fixtures::ReadBytes(t.dataDir() / "adl.dat");
+  t.click("Command17(0)");
+  EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / "adl.dat"), first);
+}
+
+// A rate that is not a number, or a text the file cannot hold: a message,
+// the file untouched, the earlier rate still in force.
+TEST(UserInfoForm, WhatCannotBeSavedIsRefusedAndTheEarlierRateStays) {
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* said;
+  } cases[] = {
+      {"Text9", "", "消費税率"},
+      {"Text9", "abc", "消費税率"},
+      {"Text9", "8%", "消費税率"},
+      {"Text8(0)", "\"山田屋\"", "社名"},
+      {"Text8(1)", "東京\xF0\x9F\x8F\xA2", "住所"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TabHarness t;
+    fixtures::WriteUserInfoFile(t.dataDir(), kTexts, "5");
+    t.loadSettings();
+    const std::string before = fixtures::ReadBytes(t.dataDir() / "adl.dat");
+    t.type("Text9", Q("10"));
+    t.type(c.field, Q(c.typed));
+    t.click("Command17(0)");
+
+    ASSERT_EQ(t.prompts().size(), 1);
+    EXPECT_TRUE(t.prompts()[0].contains(Q(c.said))) << t.prompts()[0].toStdString();
+    EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / "adl.dat"), before);
+    EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(5));
+    EXPECT_EQ(t.state.TaxFactor(), Currency::fromRaw(10500));
+  }
+}
+
+}  // namespace
+}  // namespace tarvelo::testing

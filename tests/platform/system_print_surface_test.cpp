@@ -1,0 +1,78 @@
+// The PDF written when no printer is installed.
+#include "platform/system_print_surface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "fixtures/year_folder.h"
+
+namespace tarvelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+int PdfPages(const fs::path& file) {
+  const std::string bytes = fixtures::ReadBytes(file);
+  if (bytes.rfind("%PDF", 0) != 0) return -1;
+  const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+  return static_cast<int>(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())).count(page));
+}
+
+QImage WindowLike() {
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(QColor(0x20, 0x60, 0x40));
+  return image;
+}
+
+TEST(PdfPrintSurfaceTest, WritesOnePageNamedByDateTimeAndDocumentAndSaysWhere) {
+  fixtures::TempAppDir app;
+  const QString folder = QString::fromStdString((app.path() / "prints").string());
+  const QDateTime when(QDate(2024, 1, 5), QTime(9, 30, 12));
+
+  for (const char* expected : {"20240105-093012_画面の印刷.pdf", "20240105-093012_画面の印刷-2.pdf"}) {
+    auto surface = MakePdfPrintSurface(folder, QString::fromUtf8("画面の印刷"), when);
+    surface->windowImage(WindowLike());
+    ASSERT_TRUE(surface->endDocument()) << surface->errorText().toStdString();
+    const fs::path file = app.path() / "prints" / fs::path(std::u8string(reinterpret_cast<const char8_t*>(expected)));
+    ASSERT_TRUE(fs::exists(file)) << expected;
+    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_TRUE(surface->resultMessage().contains(QString::fromStdString(file.string())));
+  }
+}
+
+TEST(PdfPrintSurfaceTest, AFolderThatCannotBeMadeFailsWithAMessageNamingIt) {
+  fixtures::TempAppDir app;
+  QFile blocker(QString::fromStdString((app.path() / "prints").string()));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+  blocker.close();
+
+  auto surface = MakePdfPrintSurface(blocker.fileName(), QString::fromUtf8("画面の印刷"), QDateTime::currentDateTime());
+  surface->windowImage(WindowLike());
+  EXPECT_FALSE(surface->endDocument());
+  EXPECT_TRUE(surface->errorText().contains(QStringLiteral("prints"))) << surface->errorText().toStdString();
+  EXPECT_TRUE(surface->resultMessage().isEmpty());
+}
+
+TEST(PdfPrintSurfaceTest, FileNamesHoldNoFolderSeparators) {
+  const QDateTime when(QDate(2024, 12, 31), QTime(23, 59, 59));
+  EXPECT_EQ(PdfFileName(when, QStringLiteral("a/b\\c:d")), QStringLiteral("20241231-235959_a_b_c_d.pdf"));
+}
+
+TEST(SystemPrintSurfaceTest, WithoutAPrinterThePageGoesIntoThePrintsFolderOfTheProgram) {
+  if (!QPrinterInfo::defaultPrinter().isNull())
+    GTEST_SKIP() << "this machine has a default printer; the PDF fallback is not used";
+  fixtures::TempAppDir app;
+  auto surface = MakeSystemPrintSurface(QString::fromStdString(app.appDir()), QString::fromUtf8("画面の印刷"));
+  surface->windowImage(WindowLike());
+  ASSERT_TRUE(surface->endDocument()) << surface->errorText().toStdString();
+  const QStringList files = QDir(QString::fromStdString((app.path() / "prints").string())).entryList(QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_TRUE(files[0].endsWith(QString::fromUtf8("_画面の印刷.pdf")));
+  EXPECT_FALSE(surface->resultMessage().isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvelo
