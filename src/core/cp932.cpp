@@ -4,7 +4,9 @@
 #include <unicode/ucnv_err.h>
 #include <unicode/ustring.h>
 
+#include <array>
 #include <cstdio>
+#include <vector>
 #include <memory>
 #include <optional>
 
@@ -106,6 +108,79 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
   return std::nullopt;
 }
 
+// Decoding goes through a table of every CP932 character, filled once from
+// the converter: a month file holds thousands of short texts, and one
+// converter call per text costs far more than the lookups.
+class DecodeTable {
+ public:
+  static const DecodeTable& instance() {
+    static const DecodeTable table;
+    return table;
+  }
+  // Code point of a single byte; kLead for a lead byte, kInvalid otherwise.
+  char32_t single(unsigned char b) const { return single_[b]; }
+  // Code point of a lead and a trail byte, or kInvalid.
+  char32_t pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
+
+  static constexpr char32_t kInvalid = 0xFFFFFFFF;
+  static constexpr char32_t kLead = 0xFFFFFFFE;
+
+ private:
+  DecodeTable() : pairs_(65536, kInvalid) {
+    for (int b = 0; b < 256; ++b) {
+      const char byte[1] = {static_cast<char>(b)};
+      single_[b] = DecodeOne(byte, 1);
+      if (single_[b] == kInvalid && IsLeadCandidate(b)) single_[b] = kLead;
+    }
+    for (int lead = 0; lead < 256; ++lead) {
+      if (single_[lead] != kLead) continue;
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        pairs_[lead * 256 + trail] = DecodeOne(bytes, 2);
+      }
+    }
+  }
+
+  static bool IsLeadCandidate(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+  // The one character that `bytes` decode to, or kInvalid.
+  static char32_t DecodeOne(const char* bytes, int length) {
+    UConverter* converter = Converter();
+    UChar units[4];
+    UChar* target = units;
+    const char* source = bytes;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_toUnicode(converter, &target, units + 4, &source, bytes + length, nullptr, true, &status);
+    const int32_t count = static_cast<int32_t>(target - units);
+    if (U_FAILURE(status) || source != bytes + length || count == 0) return kInvalid;
+    UChar32 c = 0;
+    int32_t i = 0;
+    U16_NEXT(units, i, count, c);
+    return i == count ? static_cast<char32_t>(c) : kInvalid;
+  }
+
+  std::array<char32_t, 256> single_{};
+  std::vector<char32_t> pairs_;
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 }  // namespace
 
 bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOffset) {
@@ -113,25 +188,22 @@ bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOf
     out.assign(bytes);
     return true;
   }
-  UConverter* converter = Converter();
-  // A character of one or two bytes becomes one UTF-16 unit; the slack is
-  // there in case a table ever maps to a surrogate pair.
-  std::u16string utf16(bytes.size() * 2, u'\0');
-  UChar* target = reinterpret_cast<UChar*>(utf16.data());
-  const char* source = bytes.data();
-  UErrorCode status = U_ZERO_ERROR;
-  ucnv_toUnicode(converter, &target, target + utf16.size(), &source, bytes.data() + bytes.size(), nullptr,
-                 true, &status);
-  if (U_FAILURE(status)) {
-    char bad[8];
-    int8_t badLength = sizeof bad;
-    UErrorCode ignored = U_ZERO_ERROR;
-    ucnv_getInvalidChars(converter, bad, &badLength, &ignored);
-    badOffset = static_cast<std::size_t>(source - bytes.data()) - static_cast<std::size_t>(badLength);
-    return false;
+  const DecodeTable& table = DecodeTable::instance();
+  out.clear();
+  out.reserve(bytes.size() * 3 / 2 + 4);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    char32_t c = table.single(b);
+    if (c == DecodeTable::kLead) {
+      c = i + 1 < bytes.size() ? table.pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
+      if (c != DecodeTable::kInvalid) ++i;
+    }
+    if (c == DecodeTable::kInvalid) {
+      badOffset = i;
+      return false;
+    }
+    AppendUtf8(out, c);
   }
-  const auto units = static_cast<int32_t>(target - reinterpret_cast<UChar*>(utf16.data()));
-  out = Utf16ToUtf8(reinterpret_cast<const UChar*>(utf16.data()), units);
   return true;
 }
 

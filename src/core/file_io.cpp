@@ -172,11 +172,11 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 
 void WriteWholeFile(const fs::path& path, std::string_view bytes) {
   struct stat old {};
-  const bool existed = ::stat(path.c_str(), &old) == 0;
+  const bool existed = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   try {
     TempFile temp(path);
     // The new file keeps the permissions of the one it replaces.
-    if (existed && S_ISREG(old.st_mode)) ::fchmod(temp.fd(), old.st_mode & 07777);
+    if (existed) ::fchmod(temp.fd(), old.st_mode & 07777);
     WriteAll(temp.fd(), bytes);
     if (const auto& fault = WriteFault()) {
       try {

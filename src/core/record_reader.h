@@ -13,6 +13,7 @@
 //   4. A number field is read by the leading-number rule; an empty field
 //      (also "") reads as 0.
 // Every failure throws FileError whose message names the file and the line.
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,8 +24,13 @@ namespace tarvelo {
 
 class RecordReader {
  public:
-  // `displayName` is used in error messages only (e.g. the file name).
+  // `displayName` is used in error messages only (e.g. the file name). The
+  // reader keeps a view of `bytes`, which must outlive it.
   RecordReader(std::string_view bytes, std::string displayName);
+  // A temporary string would be gone before the first field is read.
+  template <class S>
+    requires std::same_as<S, std::string>
+  RecordReader(S&& temporaryBytes, std::string displayName) = delete;
 
   // True when nothing but blanks, tabs and line ends is left.
   bool atEnd() const;

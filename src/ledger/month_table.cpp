@@ -1,5 +1,7 @@
 #include "ledger/month_table.h"
 
+#include <algorithm>
+
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/record_reader.h"
@@ -10,6 +12,7 @@ namespace tarvelo {
 std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName) {
   RecordReader in(bytes, displayName);
   std::vector<MonthRow> rows;
+  rows.reserve(std::min<std::size_t>(kMaxRows, bytes.size() / (kDays * 4 + 8) + 1));
   while (!in.atEnd()) {
     if (static_cast<int>(rows.size()) == kMaxRows)
       in.fail("項目が " + std::to_string(kMaxRows) + " 件を超えています");

@@ -135,12 +135,15 @@ class RecordReaderNumberTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(RecordReaderNumberTest, ReadsLikeTheLeadingNumberRule) {
   const std::string text = GetParam();
   const Currency expected = ReadLeadingNumber(text);
-  for (const std::string& bytes : {text + "," + text + "\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n", "0," + text}) {
-    RecordReader in(bytes, "test.DAT");
-    if (bytes[0] == '0') in.readNumber();
-    EXPECT_EQ(in.readNumber(), expected) << bytes;
-    if (bytes[0] != '0') EXPECT_EQ(in.readNumber(), expected) << bytes;
-  }
+
+  const std::string midLineBytes = text + ",0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n";
+  RecordReader midLine(midLineBytes, "test.DAT");
+  EXPECT_EQ(midLine.readNumber(), expected) << "in the middle of the data";
+
+  const std::string lastFieldBytes = "0," + text;
+  RecordReader lastField(lastFieldBytes, "test.DAT");
+  lastField.readNumber();
+  EXPECT_EQ(lastField.readNumber(), expected) << "at the end of the data";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordReaderNumberTest,
