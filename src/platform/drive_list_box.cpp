@@ -20,16 +20,15 @@ QString CleanRoot(const QString& path) {
 
 // Kernel and system mounts that hold no user data.
 bool IsSystemMount(const QStorageInfo& info) {
-  static const QStringList kTypes = {"proc",      "sysfs",     "devtmpfs", "devpts",     "cgroup", "cgroup2",
-                                     "mqueue",    "debugfs",   "tracefs",  "securityfs", "pstore", "bpf",
-                                     "autofs",    "hugetlbfs", "configfs", "fusectl",    "binfmt_misc",
-                                     "squashfs",  "efivarfs",  "nsfs",     "ramfs",      "rpc_pipefs"};
+  static const QStringList kTypes = {"proc",     "sysfs",     "devtmpfs", "devpts",     "cgroup",      "cgroup2",
+                                     "mqueue",   "debugfs",   "tracefs",  "securityfs", "pstore",      "bpf",
+                                     "autofs",   "hugetlbfs", "configfs", "fusectl",    "binfmt_misc", "squashfs",
+                                     "efivarfs", "nsfs",      "ramfs",    "rpc_pipefs"};
   if (kTypes.contains(QString::fromLatin1(info.fileSystemType()))) return true;
   const QString root = info.rootPath();
   for (const char* prefix : {"/proc", "/sys", "/dev", "/run", "/snap", "/boot", "/etc"}) {
     const QString p = QString::fromLatin1(prefix);
-    if ((root == p || root.startsWith(p + '/')) && !root.startsWith(QStringLiteral("/run/media/")))
-      return true;
+    if ((root == p || root.startsWith(p + '/')) && !root.startsWith(QStringLiteral("/run/media/"))) return true;
   }
   return !QFileInfo(root).isDir();
 }
@@ -110,9 +109,8 @@ void DriveListBox::onActivated(int index) {
 void DriveListBox::fill() {
   const QSignalBlocker block(this);
   volumes_ = source_.volumes ? source_.volumes() : QList<DriveVolume>{};
-  std::sort(volumes_.begin(), volumes_.end(), [](const DriveVolume& a, const DriveVolume& b) {
-    return a.root.compare(b.root, Qt::CaseInsensitive) < 0;
-  });
+  std::sort(volumes_.begin(), volumes_.end(),
+            [](const DriveVolume& a, const DriveVolume& b) { return a.root.compare(b.root, Qt::CaseInsensitive) < 0; });
   // A chosen drive that is gone stays in the list, so choosing it again says
   // that it is not ready instead of silently showing another drive.
   if (!drive_.isEmpty() &&
