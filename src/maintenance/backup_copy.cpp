@@ -54,8 +54,8 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
     return result;
   }
   if (names.empty()) {
-    result.problem = "コピー元のフォルダー「" + PathText(source) +
-                     "」には .DAT のファイルがありません。何もコピーしていません。";
+    result.problem =
+        "コピー元のフォルダー「" + PathText(source) + "」には .DAT のファイルがありません。何もコピーしていません。";
     return result;
   }
   std::sort(names.begin(), names.end());
@@ -77,10 +77,10 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
 std::string BackupFailureMessage(const BackupResult& result) {
   if (!result.problem.empty()) return result.problem;
   std::string text = "コピーは完了していません。\n";
-  text += "コピーできたファイル（" + std::to_string(result.copied.size()) + " 個）: " +
-          (result.copied.empty() ? std::string("なし") : Joined(result.copied)) + "\n";
-  text += "コピーできなかったファイル（" + std::to_string(result.notCopied.size()) + " 個）: " +
-          Joined(result.notCopied);
+  text += "コピーできたファイル（" + std::to_string(result.copied.size()) +
+          " 個）: " + (result.copied.empty() ? std::string("なし") : Joined(result.copied)) + "\n";
+  text +=
+      "コピーできなかったファイル（" + std::to_string(result.notCopied.size()) + " 個）: " + Joined(result.notCopied);
   if (!result.firstError.empty()) text += "\n理由: " + result.firstError;
   return text;
 }

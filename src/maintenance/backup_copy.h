@@ -9,10 +9,10 @@
 namespace tarvelo {
 
 struct BackupResult {
-  std::string problem;                  // the copy could not start at all
-  std::vector<std::string> copied;      // file names, in the order copied
+  std::string problem;              // the copy could not start at all
+  std::vector<std::string> copied;  // file names, in the order copied
   std::vector<std::string> notCopied;
-  std::string firstError;               // why the first of notCopied failed
+  std::string firstError;  // why the first of notCopied failed
   bool complete() const { return problem.empty() && !copied.empty() && notCopied.empty(); }
 };
 

@@ -91,16 +91,16 @@ BackupPanel::BackupPanel(Dialogs& dialogs, QWidget* parent)
 }
 
 void BackupPanel::placeControls() {
-  constexpr double kLeft = 150, kRight = 2880, kWidth = 2520, kListsTop = 780, kListsH = 1620;
-  PlaceTwips(sourceCaption_, kLeft, 270, kWidth, 240);
-  PlaceTwips(destinationCaption_, kRight, 270, kWidth, 240);
-  PlaceTwips(drive1_, kLeft, 510, kWidth, 330);
-  PlaceTwips(drive2_, kRight, 510, kWidth, 330);
-  PlaceTwips(dir1_, kLeft, kListsTop + 120, kWidth, kListsH);
-  PlaceTwips(dir2_, kRight, kListsTop + 120, kWidth, kListsH);
-  PlaceTwips(command18_, kRight + kWidth - 720, kListsTop + kListsH + 180, 720, 600);
-  PlaceTwips(label112_, kLeft, kListsTop + kListsH + 300, kRight + kWidth - 720 - kLeft - 120, 360);
-  command18_->setIconSize(QSize(TwipsToPixels(540), TwipsToPixels(540)));
+  constexpr double kLeft = 150, kRight = 2940, kWidth = 2550;
+  PlaceTwips(sourceCaption_, kLeft, 300, kWidth, 240);
+  PlaceTwips(destinationCaption_, kRight, 300, kWidth, 240);
+  PlaceTwips(drive1_, kLeft, 540, kWidth, 330);
+  PlaceTwips(drive2_, kRight, 540, kWidth, 330);
+  PlaceTwips(dir1_, kLeft, 930, kWidth, 1560);
+  PlaceTwips(dir2_, kRight, 930, kWidth, 1560);
+  PlaceTwips(command18_, kRight + kWidth - 660, 2550, 660, 600);
+  PlaceTwips(label112_, kLeft, 2670, kRight + kWidth - 660 - kLeft - 120, 360);
+  command18_->setIconSize(TwipsSize(480, 480));
 }
 
 void BackupPanel::openSourceFolder(const QString& folder) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <initializer_list>
 
 #include "ledger/kind.h"
 #include "maintenance/panel_widgets.h"
@@ -31,6 +32,10 @@ constexpr const char* kClosingDays[] = {"月末", "25日", "20日", "15日", "10
 constexpr const char* kCashFiller = "**";
 
 std::string Std(const QString& text) { return text.toStdString(); }
+
+void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
+  for (QWidget* w : widgets) w->setEnabled(enabled);
+}
 
 }  // namespace
 
@@ -89,10 +94,7 @@ void ItemEditorPanel::buildControls() {
   comTorikeshi_ = Make<QPushButton>(this, "ComTorikeshi", U("取消"));
   comTouroku_ = Make<QPushButton>(this, "ComTouroku", U("項目登録"));
 
-  for (QWidget* w : {static_cast<QWidget*>(comTuika_), static_cast<QWidget*>(comShusei_),
-                     static_cast<QWidget*>(comTorikeshi_), static_cast<QWidget*>(comTouroku_),
-                     static_cast<QWidget*>(combo1_)})
-    w->setEnabled(false);
+  SetEnabled({comTuika_, comShusei_, comTorikeshi_, comTouroku_, combo1_}, false);
   enableComposing(false);
 }
 
@@ -104,29 +106,30 @@ void ItemEditorPanel::placeControls() {
 
   PlaceTwips(nameCaption_, 150, 960, 1200, 240);
   PlaceTwips(attrCaption_, 3750, 960, 1200, 240);
-  PlaceTwips(list3_, 120, 1200, 3540, 2460);
-  PlaceTwips(list4_, 3720, 1200, 1680, 2460);
-  PlaceTwips(text10_, 120, 3720, 3540, 330);
-  PlaceTwips(text11_, 3720, 3720, 1680, 330);
+  PlaceTwips(list3_, 120, 1200, 3540, 3060);
+  PlaceTwips(list4_, 3720, 1200, 1680, 3060);
+  PlaceTwips(text10_, 120, 4320, 3540, 330);
+  PlaceTwips(text11_, 3720, 4320, 1680, 330);
 
-  for (int i = 0; i < 3; ++i) PlaceTwips(option7_[i], 180 + i * 780, 4200, 740, 300);
-  PlaceTwips(option8_[0], 2640, 4200, 560, 300);
-  PlaceTwips(option8_[1], 3180, 4200, 800, 300);
-  PlaceTwips(closingCaption_, 4020, 4200, 420, 300);
-  PlaceTwips(combo1_, 4440, 4185, 960, 330);
+  constexpr double kChoiceY = 4800;
+  for (int i = 0; i < 3; ++i) PlaceTwips(option7_[i], 180 + i * 780, kChoiceY, 740, 300);
+  PlaceTwips(option8_[0], 2640, kChoiceY, 540, 300);
+  PlaceTwips(option8_[1], 3240, kChoiceY, 800, 300);
+  PlaceTwips(closingCaption_, 4080, kChoiceY, 400, 300);
+  PlaceTwips(combo1_, 4500, kChoiceY - 15, 900, 330);
 
-  PlaceTwips(comTuika_, 120, 4680, 1200, 420);
-  PlaceTwips(comShusei_, 1440, 4680, 1200, 420);
-  PlaceTwips(comTorikeshi_, 2760, 4680, 1200, 420);
-  PlaceTwips(comTouroku_, 4080, 4680, 1320, 420);
+  constexpr double kButtonY = 5250;
+  PlaceTwips(comTuika_, 120, kButtonY, 1200, 420);
+  PlaceTwips(comShusei_, 1440, kButtonY, 1200, 420);
+  PlaceTwips(comTorikeshi_, 2760, kButtonY, 1200, 420);
+  PlaceTwips(comTouroku_, 4080, kButtonY, 1320, 420);
 }
 
 void ItemEditorPanel::connectControls() {
   connect(kindGroup_, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseKind);
   connect(list3_, &QListWidget::currentRowChanged, this, &ItemEditorPanel::chooseItemRow);
   connect(list3_, &QListWidget::itemClicked, this, &ItemEditorPanel::chooseItemClicked);
-  connect(list3_->verticalScrollBar(), &QScrollBar::valueChanged, list4_->verticalScrollBar(),
-          &QScrollBar::setValue);
+  connect(list3_->verticalScrollBar(), &QScrollBar::valueChanged, list4_->verticalScrollBar(), &QScrollBar::setValue);
   connect(comTuika_, &QPushButton::clicked, this, &ItemEditorPanel::beginAdding);
   connect(comShusei_, &QPushButton::clicked, this, &ItemEditorPanel::beginChanging);
   connect(comTorikeshi_, &QPushButton::clicked, this, &ItemEditorPanel::cancel);
@@ -184,8 +187,8 @@ void ItemEditorPanel::beginAdding() {
   // A kind that is full cannot take another item; say so before the user
   // composes one.
   if (static_cast<int>(shown_.size()) >= kMaxRows) {
-    dialogs_.message(QString::fromStdString("「" + KindDisplayName(kind_) + "」の項目は " +
-                                            std::to_string(kMaxRows) + " 件までしか登録できません。"),
+    dialogs_.message(QString::fromStdString("「" + KindDisplayName(kind_) + "」の項目は " + std::to_string(kMaxRows) +
+                                            " 件までしか登録できません。"),
                      Buttons::Ok, Icon::Warning);
     return;
   }
@@ -242,8 +245,7 @@ void ItemEditorPanel::registerItem() {
   change.name = Std(text10_->text());
   change.attr = Std(text11_->text());
 
-  const RegisterResult result =
-      RegisterItem(buffers_, state_.DataDir(), kind_, state_.TaxFactor(), shown_, change);
+  const RegisterResult result = RegisterItem(buffers_, state_.DataDir(), kind_, state_.TaxFactor(), shown_, change);
   if (!result.written) {
     // Nothing was written: the editor stays as it is so the entry can be corrected.
     dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
@@ -253,13 +255,10 @@ void ItemEditorPanel::registerItem() {
   state_.settings.FileMissing = 0;
   shown_ = result.items;
   showItems(shown_);
-  if (!result.problem.empty())
-    dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
+  if (!result.problem.empty()) dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
 
   enableComposing(false);
-  for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(comTorikeshi_),
-                     static_cast<QWidget*>(comTouroku_), static_cast<QWidget*>(comShusei_)})
-    w->setEnabled(false);
+  SetEnabled({combo1_, comTorikeshi_, comTouroku_, comShusei_}, false);
   text10_->clear();
   text11_->clear();
   editMode_ = 0;
@@ -275,10 +274,7 @@ void ItemEditorPanel::cancel() {
   combo1_->setCurrentIndex(-1);
   panel::UncheckAll(kindGroup_);
   enableComposing(false);
-  for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(comTuika_),
-                     static_cast<QWidget*>(comTorikeshi_), static_cast<QWidget*>(comTouroku_),
-                     static_cast<QWidget*>(comShusei_)})
-    w->setEnabled(false);
+  SetEnabled({combo1_, comTuika_, comTorikeshi_, comTouroku_, comShusei_}, false);
 }
 
 }  // namespace tarvelo

@@ -61,8 +61,7 @@ std::string UnstorableTextProblem(const std::string& what, const std::string& te
   return {};
 }
 
-KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
-                        Currency taxFactor) {
+KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind, Currency taxFactor) {
   KindItems out;
   MonthTable& table = buffers.table;
   table.FileKind = kind;
@@ -162,9 +161,8 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
     } catch (const Error& e) {
       const std::vector<std::string> notRestored = snapshot.restore();
       result.problem = "「" + kindName + "」の項目を登録できませんでした。\n" + std::string(e.what()) +
-                       (notRestored.empty()
-                            ? "\n月ファイルは登録前の状態のままです。"
-                            : "\n次のファイルを登録前の状態に戻せませんでした: " + Joined(notRestored));
+                       (notRestored.empty() ? "\n月ファイルは登録前の状態のままです。"
+                                            : "\n次のファイルを登録前の状態に戻せませんでした: " + Joined(notRestored));
       ReadKindItems(buffers, dataDir, kind, taxFactor);
       return result;
     }

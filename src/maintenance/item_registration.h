@@ -4,7 +4,6 @@
 // order. Registration reloads the files just before it writes, so amounts
 // posted on other tabs since the kind was chosen are kept, and it never writes
 // when the files it would replace are incomplete or damaged.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +43,7 @@ struct KindItems {
 // without any file is usable and has no items. Some but not all files
 // present, a damaged file, or files with differing numbers of rows make the
 // kind unusable.
-KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
-                        Currency taxFactor);
+KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind, Currency taxFactor);
 
 struct ItemChange {
   enum class Mode { Add, Change };
@@ -56,9 +54,9 @@ struct ItemChange {
 };
 
 struct RegisterResult {
-  bool written = false;        // the thirteen files were replaced
-  std::string problem;         // empty when everything went well
-  std::vector<ItemLine> items; // the items as read back after writing
+  bool written = false;         // the thirteen files were replaced
+  std::string problem;          // empty when everything went well
+  std::vector<ItemLine> items;  // the items as read back after writing
 };
 
 // Checks the texts and the item limit, creates the year folder when missing,

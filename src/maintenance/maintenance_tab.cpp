@@ -10,8 +10,7 @@
 
 namespace tarvelo {
 
-MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : TabPage(parent), state_(state) {
+MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent) : TabPage(parent), state_(state) {
   items_ = new ItemEditorPanel(state, dialogs, this);
   userInfo_ = new UserInfoPanel(state, dialogs, this);
   rollover_ = new RolloverPanel(state, dialogs, this);
@@ -19,10 +18,10 @@ MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* pare
 
   // Two columns below the tab strip: items and the rollover on the left, the
   // user information and the backup on the right.
-  PlaceTwips(items_, 120, 480, 5520, 5640);
-  PlaceTwips(rollover_, 120, 6240, 5520, 1560);
-  PlaceTwips(userInfo_, 5760, 480, 5640, 4140);
-  PlaceTwips(backup_, 5760, 4740, 5640, 3060);
+  PlaceTwips(items_, 120, 480, 5520, 5820);
+  PlaceTwips(rollover_, 120, 6360, 5520, 1440);
+  PlaceTwips(userInfo_, 5760, 480, 5640, 4020);
+  PlaceTwips(backup_, 5760, 4560, 5640, 3240);
 
   connect(rollover_, &RolloverPanel::endProgramRequested, this, &TabPage::endProgramRequested);
 }

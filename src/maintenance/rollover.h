@@ -26,7 +26,7 @@ std::optional<std::string> NextYearFolder(const std::string& yearFolder);
 std::vector<MonthRow> CarriedItems(const std::string& dataDir, const std::string& kind);
 
 struct NewYearFile {
-  std::string name;   // "adl.dat", "M-1URI.DAT", ...
+  std::string name;  // "adl.dat", "M-1URI.DAT", ...
   std::string bytes;
 };
 

@@ -26,9 +26,9 @@ RolloverPanel::RolloverPanel(MainState& state, Dialogs& dialogs, QWidget* parent
   font.setBold(true);
   label87_->setFont(font);
 
-  PlaceTwips(command6_, 180, 390, 1500, 450);
-  PlaceTwips(label87_, 1860, 420, 3540, 390);
-  PlaceTwips(command19_, 180, 960, 1500, 450);
+  PlaceTwips(command6_, 180, 330, 1500, 450);
+  PlaceTwips(label87_, 1860, 360, 3540, 390);
+  PlaceTwips(command19_, 180, 870, 1500, 450);
 
   connect(command6_, &QPushButton::clicked, this, &RolloverPanel::rollOver);
   connect(command19_, &QPushButton::clicked, this, &RolloverPanel::endProgramRequested);

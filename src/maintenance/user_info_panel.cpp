@@ -24,8 +24,8 @@ using panel::U;
 
 namespace {
 
-constexpr const char* kCaptions[UserInfoPanel::kFields] = {"社名:",   "住所:",     "電話番号:", "銀行名:",
-                                                           "支店名:", "口座種別:", "口座番号:"};
+constexpr const char* kCaptions[UserInfoPanel::kFields] = {
+    "社名:", "住所:", "電話番号:", "銀行名:", "支店名:", "口座種別:", "口座番号:"};
 constexpr const char* kAccountTypes[] = {"普通預金", "当座預金"};
 constexpr int kAccountTypeField = 5;
 
@@ -70,7 +70,7 @@ void UserInfoPanel::buildControls() {
 
 void UserInfoPanel::placeControls() {
   PlaceTwips(label85_, 120, 90, 3000, 360);
-  constexpr double kTop = 540, kStep = 390, kLabelW = 1080, kTextX = 1260, kTextW = 4140;
+  constexpr double kTop = 540, kStep = 380, kLabelW = 1080, kTextX = 1260, kTextW = 4140;
   for (int i = 0; i < kFields; ++i) {
     const double y = kTop + i * kStep;
     PlaceTwips(label86_[i], 60, y, kLabelW, 330);
@@ -81,7 +81,7 @@ void UserInfoPanel::placeControls() {
   PlaceTwips(option5_[1], 4200, accountY, 1200, 330);
   const double noteY = kTop + kFields * kStep;
   PlaceTwips(label89_, kTextX, noteY, kTextW, 300);
-  const double rateY = noteY + 420;
+  const double rateY = noteY + 400;
   PlaceTwips(label90_, 60, rateY, kLabelW, 330);
   PlaceTwips(text9_, kTextX, rateY, 720, 330);
   PlaceTwips(percent_, kTextX + 780, rateY, 300, 330);
@@ -113,8 +113,8 @@ void UserInfoPanel::save() {
     return;
   }
   UserInfo info;
-  const std::array<std::string*, kFields> fields = {&info.UserCompany, &info.UserAddress,     &info.UserPhone,
-                                                    &info.UserBank,    &info.UserBranch,      &info.UserAccountType,
+  const std::array<std::string*, kFields> fields = {&info.UserCompany,  &info.UserAddress, &info.UserPhone,
+                                                    &info.UserBank,     &info.UserBranch,  &info.UserAccountType,
                                                     &info.UserAccountNo};
   for (int i = 0; i < kFields; ++i) {
     *fields[i] = text8_[i]->text().toStdString();
@@ -138,9 +138,9 @@ void UserInfoPanel::save() {
       throw FileError("年度のフォルダー「" + s.DataDir + "」を作れませんでした。" + (ec ? "\n" + ec.message() : ""));
     WriteUserInfo(s.DataDir, info);
   } catch (const std::exception& e) {
-    dialogs_.message(U("使用者情報を登録できませんでした。\n") + QString::fromUtf8(e.what()) +
-                         U("\n今までの内容と税率のままです。"),
-                     Buttons::Ok, Icon::Warning);
+    dialogs_.message(
+        U("使用者情報を登録できませんでした。\n") + QString::fromUtf8(e.what()) + U("\n今までの内容と税率のままです。"),
+        Buttons::Ok, Icon::Warning);
     return;
   }
   s.user = info;

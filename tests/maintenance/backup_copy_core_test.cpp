@@ -1,6 +1,4 @@
 // The backup copy of a year folder's ".DAT" files, without widgets.
-#include "maintenance/backup_copy.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "core/file_io.h"
 #include "fixtures/year_folder.h"
+#include "maintenance/backup_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -22,8 +21,8 @@ fs::path SourceYear(const fixtures::TempAppDir& app) {
   fs::rename(source / "M-5URI.DAT", source / "m-5uri.dat");
   fs::rename(source / "adl.dat", source / "ADL.Dat");
   fs::copy_file(app.path() / "samples" / "tarvelo.ini", source / "tarvelo.ini");
-  fixtures::WriteMonthFile(source, "M-1URI.DAT.bak", {});      // ends in something else
-  fs::create_directories(source / "sub.DAT");                  // a folder, not a file
+  fixtures::WriteMonthFile(source, "M-1URI.DAT.bak", {});  // ends in something else
+  fs::create_directories(source / "sub.DAT");              // a folder, not a file
   return source;
 }
 

@@ -1,6 +1,4 @@
 // Item registration over the thirteen month files of a kind, without widgets.
-#include "maintenance/item_registration.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "core/file_io.h"
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
+#include "maintenance/item_registration.h"
 
 namespace fs = std::filesystem;
 
@@ -89,8 +88,8 @@ TEST_F(ItemRegistration, AddingAppendsAZeroRowAndKeepsTheOthers) {
   const std::string dataDir = app.yearDir("2003");
   WriteYearOfTwoItems(dataDir);
 
-  const RegisterResult result =
-      RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir), {ItemChange::Mode::Add, 0, "川口工務店", "外掛5日"});
+  const RegisterResult result = RegisterItem(buffers, dataDir, "uri", kFactor, Shown(dataDir),
+                                             {ItemChange::Mode::Add, 0, "川口工務店", "外掛5日"});
   ASSERT_TRUE(result.written) << result.problem;
   EXPECT_EQ(result.items.size(), 3u);
   for (int m = 0; m <= 12; ++m) {
@@ -162,29 +161,52 @@ std::vector<Row> Rows(int n) {
 const ItemChange kAdd{ItemChange::Mode::Add, 0, "新規", "外現**"};
 
 const Refusal kRefusals[] = {
-    {"a 101st item", [](const fs::path& d) { fixtures::WriteKind(d, "uri", Rows(100)); }, kAdd, false,
-     {"100 件まで"}},
-    {"files missing", [](const fs::path& d) {
+    {"a 101st item", [](const fs::path& d) { fixtures::WriteKind(d, "uri", Rows(100)); }, kAdd, false, {"100 件まで"}},
+    {"files missing",
+     [](const fs::path& d) {
        WriteYearOfTwoItems(d);
        fs::remove(d / "M-3uri.DAT");
        fs::remove(d / "M-12uri.DAT");
-     }, kAdd, false, {"M-3uri.DAT", "M-12uri.DAT"}},
-    {"a file ending inside a row", [](const fs::path& d) {
+     },
+     kAdd,
+     false,
+     {"M-3uri.DAT", "M-12uri.DAT"}},
+    {"a file ending inside a row",
+     [](const fs::path& d) {
        WriteYearOfTwoItems(d);
        const std::string bytes = fixtures::MonthFileBytes(MonthRows(7));
        std::ofstream(d / "M-7uri.DAT", std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() - 40);
-     }, kAdd, false, {"M-7uri.DAT"}},
-    {"a month with an extra row", [](const fs::path& d) {
+     },
+     kAdd,
+     false,
+     {"M-7uri.DAT"}},
+    {"a month with an extra row",
+     [](const fs::path& d) {
        WriteYearOfTwoItems(d);
        fixtures::WriteMonthFile(d, "M-4uri.DAT", Rows(3));
-     }, kAdd, false, {"M-4uri.DAT"}},
-    {"a double quote in the name", WriteYearOfTwoItems, {ItemChange::Mode::Add, 0, "山田\"商店", "外現**"}, false,
+     },
+     kAdd,
+     false,
+     {"M-4uri.DAT"}},
+    {"a double quote in the name",
+     WriteYearOfTwoItems,
+     {ItemChange::Mode::Add, 0, "山田\"商店", "外現**"},
+     false,
      {"項目名"}},
-    {"a character outside CP932 in the name", WriteYearOfTwoItems,
-     {ItemChange::Mode::Change, 1, "カフェ\xF0\x9F\x98\x80", "外現**"}, false, {"項目名"}},
-    {"a line break in the name", WriteYearOfTwoItems, {ItemChange::Mode::Add, 0, "山田\r\n商店", "外現**"}, false,
+    {"a character outside CP932 in the name",
+     WriteYearOfTwoItems,
+     {ItemChange::Mode::Change, 1, "カフェ\xF0\x9F\x98\x80", "外現**"},
+     false,
      {"項目名"}},
-    {"a double quote in the attribute", WriteYearOfTwoItems, {ItemChange::Mode::Add, 0, "山田商店", "外\"現"}, false,
+    {"a line break in the name",
+     WriteYearOfTwoItems,
+     {ItemChange::Mode::Add, 0, "山田\r\n商店", "外現**"},
+     false,
+     {"項目名"}},
+    {"a double quote in the attribute",
+     WriteYearOfTwoItems,
+     {ItemChange::Mode::Add, 0, "山田商店", "外\"現"},
+     false,
      {"属性"}},
     {"items changed since they were shown", WriteYearOfTwoItems, kAdd, true, {"選び直して"}},
 };
@@ -207,12 +229,11 @@ TEST_P(ItemRegistrationRefusal, SaysWhyAndWritesNothing) {
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dir), before), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ItemRegistrationRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* p = info.param.label; *p; ++p) name += std::isalnum(*p) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, ItemRegistrationRefusal, ::testing::ValuesIn(kRefusals), [](const auto& info) {
+  std::string name;
+  for (const char* p = info.param.label; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+  return name;
+});
 
 // A kind that cannot be rewritten is shown without items and says why.
 TEST(KindItems, PartOfTheFilesMissingIsNotShownAsAnEmptyKind) {

@@ -1,7 +1,8 @@
 // The controls of the maintenance tab: names, captions and first states.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QGroupBox>
-#include <gtest/gtest.h>
 
 #include "platform/twips.h"
 #include "tab_harness.h"
@@ -12,16 +13,42 @@ namespace {
 TEST(MaintenanceTab, EveryControlHasItsNameAndCaption) {
   TabHarness t;
   const std::pair<const char*, const char*> captions[] = {
-      {"Label94", "項目の登録と修正"}, {"Option6(0)", "売上"},   {"Option6(1)", "仕入"},   {"Option6(2)", "経費"},
-      {"ComTuika", "追加"},            {"Comshusei", "修正"},    {"ComTorikeshi", "取消"}, {"ComTouroku", "項目登録"},
-      {"Option7(0)", "外税"},          {"Option7(1)", "内税"},   {"Option7(2)", "無税"},   {"Option8(0)", "掛"},
-      {"Option8(1)", "現金"},          {"Label97", ""},          {"Label98", ""},          {"Text10", ""},
-      {"Text11", ""},                  {"Label85", "使用者情報"}, {"Label86(0)", "社名:"},  {"Label86(1)", "住所:"},
-      {"Label86(2)", "電話番号:"},     {"Label86(3)", "銀行名:"}, {"Label86(4)", "支店名:"}, {"Label86(5)", "口座種別:"},
-      {"Label86(6)", "口座番号:"},     {"Label90", "消費税率:"}, {"Text9", "5"},
-      {"Label89", "以上は請求書の住所欄に記載する項目です"},       {"Option5(0)", "普通預金"},
-      {"Option5(1)", "当座預金"},      {"Command17(0)", "登録"}, {"Command6", "年間更新"}, {"Label87", ""},
-      {"Command19", "終了"},           {"Command18(0)", ""},     {"Label112", ""},
+      {"Label94", "項目の登録と修正"},
+      {"Option6(0)", "売上"},
+      {"Option6(1)", "仕入"},
+      {"Option6(2)", "経費"},
+      {"ComTuika", "追加"},
+      {"Comshusei", "修正"},
+      {"ComTorikeshi", "取消"},
+      {"ComTouroku", "項目登録"},
+      {"Option7(0)", "外税"},
+      {"Option7(1)", "内税"},
+      {"Option7(2)", "無税"},
+      {"Option8(0)", "掛"},
+      {"Option8(1)", "現金"},
+      {"Label97", ""},
+      {"Label98", ""},
+      {"Text10", ""},
+      {"Text11", ""},
+      {"Label85", "使用者情報"},
+      {"Label86(0)", "社名:"},
+      {"Label86(1)", "住所:"},
+      {"Label86(2)", "電話番号:"},
+      {"Label86(3)", "銀行名:"},
+      {"Label86(4)", "支店名:"},
+      {"Label86(5)", "口座種別:"},
+      {"Label86(6)", "口座番号:"},
+      {"Label90", "消費税率:"},
+      {"Text9", "5"},
+      {"Label89", "以上は請求書の住所欄に記載する項目です"},
+      {"Option5(0)", "普通預金"},
+      {"Option5(1)", "当座預金"},
+      {"Command17(0)", "登録"},
+      {"Command6", "年間更新"},
+      {"Label87", ""},
+      {"Command19", "終了"},
+      {"Command18(0)", ""},
+      {"Label112", ""},
   };
   for (const auto& [name, caption] : captions) EXPECT_EQ(t.text(name), Q(caption)) << name;
   for (int i = 0; i < 7; ++i) EXPECT_EQ(t.text(("Text8(" + std::to_string(i) + ")").c_str()), QString()) << i;
@@ -53,10 +80,12 @@ TEST(MaintenanceTab, ControlsStayInsideThePageWithoutOverlapping) {
     const QList<QWidget*> controls = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* c : controls) {
       EXPECT_TRUE(panel->rect().contains(c->geometry())) << c->objectName().toStdString();
-      for (QWidget* other : controls)
-        if (c != other && !c->isHidden() && !other->isHidden())
+      for (QWidget* other : controls) {
+        if (c != other && !c->isHidden() && !other->isHidden()) {
           EXPECT_FALSE(c->geometry().intersects(other->geometry()))
               << c->objectName().toStdString() << " / " << other->objectName().toStdString();
+        }
+      }
     }
   }
 }

@@ -1,6 +1,4 @@
 // The year-end rollover as plain functions over year folders.
-#include "maintenance/rollover.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "core/file_io.h"
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
+#include "maintenance/rollover.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +33,7 @@ UserInfo SomeUser() {
 
 TEST(NextYearFolder, IsTheFollowingFourDigitYear) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"2003", "2004"}, {"1999", "2000"}, {"0999", "1000"}, {"9999", std::nullopt},
+      {"2003", "2004"},       {"1999", "2000"},      {"0999", "1000"},        {"9999", std::nullopt},
       {"abcd", std::nullopt}, {"200", std::nullopt}, {"20033", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& [folder, next] : cases) EXPECT_EQ(NextYearFolder(folder), next) << folder;
@@ -48,8 +47,11 @@ TEST(Rollover, CarriesItemsWithANonZeroYearAndTheirDecemberFigures) {
   const fs::path closing = app.yearDir("2003");
   std::map<int, std::vector<Row>> months;
   for (int m = 0; m <= 12; ++m) {
-    std::vector<Row> rows = {{"返品で相殺", "外掛20日"}, {"前年のみ", "内現**"}, {"入金のみ", "外掛月末"},
-                             {"掛売先", "外掛20日"},   {"端数", "無現**"}};
+    std::vector<Row> rows = {{"返品で相殺", "外掛20日"},
+                             {"前年のみ", "内現**"},
+                             {"入金のみ", "外掛月末"},
+                             {"掛売先", "外掛20日"},
+                             {"端数", "無現**"}};
     if (m == 3) rows[0].amount[4] = "1000";
     if (m == 10) rows[0].amount[9] = "-1000";
     if (m == 0) rows[1].amount[15] = "5000";
@@ -97,7 +99,8 @@ TEST(Rollover, SampleYear2003BecomesTheSampleYear2004) {
   RollOver(closing, app.path() / "2004", user);
 
   const fs::path reference = fs::path(TARVELO_SAMPLES_DIR) / "2004";
-  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(app.path() / "2004"), fixtures::FolderBytes(reference)), std::vector<std::string>{});
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(app.path() / "2004"), fixtures::FolderBytes(reference)),
+            std::vector<std::string>{});
   for (const char* kind : {"URI", "SHI", "KEI"}) {
     const std::vector<MonthRow> december =
         ParseMonthFile(fixtures::ReadBytes(MonthFilePath(closing.string() + "/", "-12", kind)), "december");
@@ -131,7 +134,8 @@ TEST(Rollover, AMissingMonthCountsAsAFileWithoutRows) {
 
   RollOver(closing, app.path() / "2004", SomeUser());
 
-  EXPECT_EQ(fixtures::ReadBytes(app.path() / "2004" / "M-0SHI.DAT"), fixtures::MonthFileBytes({{"丸富食品", "外掛月末"}}));
+  EXPECT_EQ(fixtures::ReadBytes(app.path() / "2004" / "M-0SHI.DAT"),
+            fixtures::MonthFileBytes({{"丸富食品", "外掛月末"}}));
   EXPECT_EQ(fixtures::ReadBytes(app.path() / "2004" / "M-7SHI.DAT"),
             fixtures::BlankDaysFileBytes({{"丸富食品", "外掛月末"}}));
 }
@@ -156,7 +160,7 @@ TEST(Rollover, NeverWritesIntoTheClosingYear) {
   fixtures::WriteKind(closing, "uri", {{"山田商店", "外掛20日", {{1, "1000"}}}});
   const auto before = fixtures::FolderBytes(closing);
 
-  EXPECT_THROW(WriteNewYear(closing / "." , closing, BuildNewYear(closing.string() + "/", SomeUser())), FileError);
+  EXPECT_THROW(WriteNewYear(closing / ".", closing, BuildNewYear(closing.string() + "/", SomeUser())), FileError);
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(closing), before), std::vector<std::string>{});
 }
 

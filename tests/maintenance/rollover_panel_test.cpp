@@ -1,7 +1,7 @@
 // The year-end rollover frame: its two questions, its result and its failures.
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <fstream>
 #include <stdexcept>
 
@@ -72,7 +72,8 @@ TEST(RolloverFrame, CancelLeavesEveryFileAsItWas) {
     EXPECT_EQ(t.dialogs.shown()[0].prompt, kAlready);
     EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::RetryCancel);
     EXPECT_EQ(t.dialogs.shown()[0].icon, Icon::Warning);
-    EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.app.path() / "2004"), entered), std::vector<std::string>{});
+    EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.app.path() / "2004"), entered),
+              std::vector<std::string>{});
   }
   EXPECT_FALSE(t.find<QWidget>("Command19")->isVisible());
 
@@ -108,7 +109,9 @@ TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
     EXPECT_TRUE(t.prompts()[1].contains(Q(c.said))) << t.prompts()[1].toStdString();
     EXPECT_EQ(t.text("Label87"), QString());
     EXPECT_TRUE(t.find<QWidget>("Command19")->isHidden());
-    if (c.damage) EXPECT_FALSE(fs::exists(t.app.path() / "2004"));
+    if (c.damage) {
+      EXPECT_FALSE(fs::exists(t.app.path() / "2004"));
+    }
   }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The maintenance tab over a fresh program folder, with scripted message
 // boxes, driven by objectName as a user would.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
+#include <cstdlib>
 #include <deque>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -60,7 +64,10 @@ class TabHarness {
     QLineEdit* edit = find<QLineEdit>(name);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // Japanese text arrives from the input method as a committed string.
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(edit, &commit);
   }
 
   QString text(const char* name) const {
@@ -92,8 +99,10 @@ class TabHarness {
     QComboBox* box = find<QComboBox>(combo);
     const int target = box->findText(entry);
     ASSERT_GE(target, 0) << entry.toStdString();
-    while (box->currentIndex() > target) QTest::keyClick(box, Qt::Key_Up);
-    while (box->currentIndex() < target) QTest::keyClick(box, Qt::Key_Down);
+    // A box may refuse the pick and go back (a drive that is not ready), so
+    // the keys are counted beforehand.
+    const int steps = target - box->currentIndex();
+    for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(box, steps < 0 ? Qt::Key_Up : Qt::Key_Down);
   }
 
   QStringList prompts() const {

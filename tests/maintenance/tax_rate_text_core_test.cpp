@@ -1,7 +1,7 @@
 // Reading the tax rate typed on the user information form.
-#include "maintenance/tax_rate_text.h"
-
 #include <gtest/gtest.h>
+
+#include "maintenance/tax_rate_text.h"
 
 namespace tarvelo {
 namespace {
@@ -9,11 +9,24 @@ namespace {
 TEST(TaxRateText, ReadsPlainDecimalNumbersFromZeroToAHundred) {
   const std::pair<const char*, std::optional<std::int64_t>> cases[] = {
       // text, rate in ten-thousandths (nullopt: refused)
-      {"8", 80000},       {"5", 50000},        {"2.5", 25000},     {" 10 ", 100000},
-      {"0", 0},           {"100", 1000000},    {"８", 80000},       {"２．５", 25000},
-      {"", std::nullopt}, {"  ", std::nullopt}, {"abc", std::nullopt}, {"8%", std::nullopt},
-      {"1,5", std::nullopt}, {"-1", std::nullopt}, {"100.01", std::nullopt}, {".", std::nullopt},
-      {"1.2.3", std::nullopt}, {"99999999999999999999", std::nullopt},
+      {"8", 80000},
+      {"5", 50000},
+      {"2.5", 25000},
+      {" 10 ", 100000},
+      {"0", 0},
+      {"100", 1000000},
+      {"８", 80000},
+      {"２．５", 25000},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"abc", std::nullopt},
+      {"8%", std::nullopt},
+      {"1,5", std::nullopt},
+      {"-1", std::nullopt},
+      {"100.01", std::nullopt},
+      {".", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const auto& [text, raw] : cases) {
     const std::optional<Currency> rate = ParseTaxRateText(text);

@@ -11,8 +11,8 @@ namespace fs = std::filesystem;
 namespace tarvelo::testing {
 namespace {
 
-const std::vector<std::string> kTexts = {"山田屋, 本店", "東京都千代田区1-2-3", "03-1234-5678", "みずほ銀行",
-                                         "神田支店",     "普通預金",           "1234567"};
+const std::vector<std::string> kTexts = {
+    "山田屋, 本店", "東京都千代田区1-2-3", "03-1234-5678", "みずほ銀行", "神田支店", "普通預金", "1234567"};
 
 TEST(UserInfoForm, ShowsWhatTheMainWindowReadAndFiveWithoutAFile) {
   {
