@@ -121,11 +121,12 @@ bool BackupPanel::openDrive(DriveListBox* drive, DirListBox* folders) {
   for (;;) {
     if (drive->isReady(root)) {
       if (folders->setPath(root)) return true;
-      // A drive that is there but cannot be listed: say so and keep the
-      // earlier choice (the program goes on).
-      dialogs_.message(U("ドライブ「") + root + U("」を開けません。別のドライブを選んでください。"), Buttons::Ok,
-                       Icon::Warning);
-      break;
+      // A drive that is there but cannot be listed is an error we cannot
+      // recover from here; nothing is pending, so the program ends.
+      dialogs_.message(U("予期できないエラーが発生しましたので終了します"));
+      drive->revertChoice();
+      emit endProgramRequested();
+      return false;
     }
     if (dialogs_.message(U("FDをセットしてください"), Buttons::RetryCancel) != kAnswerRetry) break;
   }

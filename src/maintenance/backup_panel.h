@@ -27,6 +27,11 @@ class BackupPanel : public QGroupBox {
   // Tab change: the destination and the copy button disabled again.
   void disableDestination();
 
+ signals:
+  // A drive failed in a way that is neither "not ready" nor "no disk": the
+  // user was told that the program ends.
+  void endProgramRequested();
+
  private:
   void placeControls();
   void sourceDriveChanged();

@@ -24,6 +24,7 @@ MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* pare
   PlaceTwips(backup_, 5760, 4560, 5640, 3240);
 
   connect(rollover_, &RolloverPanel::endProgramRequested, this, &TabPage::endProgramRequested);
+  connect(backup_, &BackupPanel::endProgramRequested, this, &TabPage::endProgramRequested);
 }
 
 void MaintenanceTab::resetStep(int step) {

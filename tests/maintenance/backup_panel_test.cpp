@@ -1,6 +1,8 @@
 // The backup frame over drives that are folders of the test.
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <memory>
 
 #include "fixtures/year_folder.h"
@@ -106,6 +108,25 @@ TEST(BackupFrame, ADriveThatIsNotReadyOffersRetryAndCancel) {
   EXPECT_EQ(t.dialogs.shown().size(), 1u);
   EXPECT_EQ(t.find<DirListBox>("Dir2")->path().toStdString(), drives.medium.string());
   EXPECT_TRUE(t.enabled("Command18(0)"));
+}
+
+// A drive that answers as ready but cannot be opened is an error the frame
+// cannot recover from: the user is told, and the program ends.
+TEST(BackupFrame, ADriveThatCannotBeOpenedEndsTheProgramAfterTheMessage) {
+  TabHarness t;
+  Drives drives(t);
+  OpenSourceYear(t, drives);
+  fs::remove_all(drives.medium);
+  fixtures::WriteSettingsFileRaw(drives.medium.parent_path(), "2003");
+  fs::rename(drives.medium.parent_path() / "tarvelo.ini", drives.medium);  // a file, not a folder
+  QSignalSpy ended(t.tab.get(), &TabPage::endProgramRequested);
+
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  ASSERT_EQ(t.dialogs.shown().size(), 1u);
+  EXPECT_EQ(t.dialogs.shown()[0].prompt, Q("予期できないエラーが発生しましたので終了します"));
+  EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::Ok);
+  EXPECT_EQ(t.dialogs.shown()[0].icon, Icon::None);
+  EXPECT_EQ(ended.count(), 1);
 }
 
 TEST(BackupFrame, ACopyThatIsNotCompleteIsReportedWithoutTheEndText) {

@@ -31,7 +31,9 @@ TEST(TaxRateText, ReadsPlainDecimalNumbersFromZeroToAHundred) {
   for (const auto& [text, raw] : cases) {
     const std::optional<Currency> rate = ParseTaxRateText(text);
     ASSERT_EQ(rate.has_value(), raw.has_value()) << text;
-    if (raw) EXPECT_EQ(rate->raw(), *raw) << text;
+    if (raw) {
+      EXPECT_EQ(rate->raw(), *raw) << text;
+    }
   }
 }
 
