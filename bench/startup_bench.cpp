@@ -1,6 +1,8 @@
 // Start-up time as whole processes: from the start of the program to its main
 // window painted once, on the largest legal year folder (offscreen), beside a
 // minimal Qt Widgets program that shows an empty window of the same size.
+// Each process reports the moment of its first paint; what it does after
+// that (tearing its windows down) does not count.
 // Prints the ratio; the target is at most 1.5.
 //
 // The program is copied into a temporary program folder next to a generated
@@ -10,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -28,7 +32,7 @@ namespace fs = std::filesystem;
 fs::path g_programFolder;
 
 // Runs `exe` with the extra environment `env` and waits for it; false unless it exits with 0.
-bool RunProcess(const fs::path& exe, const std::vector<std::string>& env) {
+bool RunProcess(const fs::path& exe, std::vector<std::string> env) {
   std::vector<std::string> strings;
   for (char** e = environ; *e; ++e) strings.emplace_back(*e);
   strings.insert(strings.end(), env.begin(), env.end());
@@ -44,12 +48,20 @@ bool RunProcess(const fs::path& exe, const std::vector<std::string>& env) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void StartProcess(benchmark::State& state, const fs::path& exe, const std::vector<std::string>& env) {
+// The time from starting `exe` to its window's first paint, as the window
+// reports it through the file named in TARVELO_BENCH_SHOWN_FILE.
+void StartProcess(benchmark::State& state, const fs::path& exe, std::vector<std::string> env) {
+  const fs::path shownFile = g_programFolder.parent_path() / "shown";
+  env.push_back("TARVELO_BENCH_SHOWN_FILE=" + shownFile.string());
   for (auto _ : state) {
-    if (!RunProcess(exe, env)) {
+    fs::remove(shownFile);
+    const auto started = std::chrono::steady_clock::now().time_since_epoch();
+    long long shown = 0;
+    if (!RunProcess(exe, env) || !(std::ifstream(shownFile) >> shown)) {
       state.SkipWithError(("could not run " + exe.string()).c_str());
       break;
     }
+    state.SetIterationTime(static_cast<double>(shown - std::chrono::nanoseconds(started).count()) / 1e9);
   }
 }
 
@@ -57,12 +69,12 @@ void BM_TarveloToMainWindow(benchmark::State& state) {
   StartProcess(state, g_programFolder / "tarvelo",
                {"QT_QPA_PLATFORM=offscreen", "TARVELO_BENCH_EXIT_WHEN_SHOWN=1"});
 }
-BENCHMARK(BM_TarveloToMainWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TarveloToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_MinimalQtWindow(benchmark::State& state) {
   StartProcess(state, MINIMAL_WINDOW_EXE, {"QT_QPA_PLATFORM=offscreen"});
 }
-BENCHMARK(BM_MinimalQtWindow)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Keeps the mean real time of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -92,8 +104,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   fs::remove_all(temp);
 
-  const auto program = reporter.seconds.find("BM_TarveloToMainWindow/iterations:20/real_time");
-  const auto minimal = reporter.seconds.find("BM_MinimalQtWindow/iterations:20/real_time");
+  const auto program = reporter.seconds.find("BM_TarveloToMainWindow/iterations:20/manual_time");
+  const auto minimal = reporter.seconds.find("BM_MinimalQtWindow/iterations:20/manual_time");
   if (program == reporter.seconds.end() || minimal == reporter.seconds.end() || minimal->second <= 0) {
     std::printf("start-up ratio: not measured\n");
     return 1;
