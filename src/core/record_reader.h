@@ -41,6 +41,9 @@ class RecordReader {
   // for a number beyond the range of Currency.
   Currency readNumber();
 
+  // Byte offset of the next field: a failed read that moved it has consumed
+  // the bad field, and the reading can go on with the next one.
+  std::size_t offset() const { return pos_; }
   // 1-based line of the next field (for messages).
   int line() const { return line_; }
   const std::string& displayName() const { return name_; }

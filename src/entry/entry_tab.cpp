@@ -81,7 +81,12 @@ EntryTab::EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent)
 
   connect(ui_.kindGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseKind);
   connect(ui_.monthGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseMonth);
+  // A choice by the keyboard changes the selection; a click on the item that
+  // is already chosen changes nothing but must choose it again (empty the
+  // calculator, show its amounts anew). Running the choice twice for a click
+  // that also moved the selection does no harm: it is idempotent.
   connect(ui_.items, &QListWidget::itemSelectionChanged, this, &EntryTab::chooseItem);
+  connect(ui_.items, &QListWidget::itemClicked, this, &EntryTab::chooseItem);
   connect(ui_.dayGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseDay);
   connect(ui_.credit, &QPushButton::clicked, this, &EntryTab::startCreditMode);
   connect(ui_.invoice, &QPushButton::clicked, this, &EntryTab::invoiceRequested);

@@ -83,7 +83,9 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
   try {
     TukiLoad(table, dataDir, taxFactor);
   } catch (const std::exception& e) {
-    return {PostStatus::LoadFailed, e.what()};
+    // The posting is in the file; only reading it back failed. The table
+    // holds what was written.
+    return {PostStatus::SavedUnconfirmed, e.what()};
   }
   return {};
 }

@@ -31,8 +31,8 @@ enum class PostStatus {
   ItemMissing,  // the file has no row of that name at that position; nothing written
   OutOfRange,   // an amount or a sum would leave the range of Currency; nothing written
   SaveFailed,   // the save failed; the file is as it was and the table holds it
-  SavedUnconfirmed,  // the save reported a failure, but reading the file back
-                     // shows the posting in it; the table holds the file
+  SavedUnconfirmed,  // the posting is in the file, but the save or the reading
+                     // back reported a failure; the table holds what was written
 };
 
 struct PostResult {

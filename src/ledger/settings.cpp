@@ -89,17 +89,28 @@ void WriteSettingsFile(const std::string& appDir, const std::string& yearFolder)
 }
 
 void UserInfoFromBytes(std::string_view bytes, UserInfo& info) {
+  // A field that cannot be read keeps its earlier value and the reading goes
+  // on with the next one; a damage that leaves no next field ends it.
   RecordReader in(bytes, kUserInfoFileName);
-  for (std::string* field : TextFields(info)) {
-    if (in.atEnd()) return;
-    *field = in.readText();
-  }
-  if (in.atEnd()) return;
-  try {
-    if (const auto rate = RateOf(in.readText())) info.TaxRate = *rate;
-  } catch (const CurrencyOverflow&) {
-    // a rate beyond any sense is skipped like any other unreadable field
-  }
+  auto readField = [&in](auto&& store) {
+    if (in.atEnd()) return false;
+    const std::size_t before = in.offset();
+    try {
+      store(in.readText());
+    } catch (const FileError&) {
+      return in.offset() != before;
+    }
+    return true;
+  };
+  for (std::string* field : TextFields(info))
+    if (!readField([field](std::string text) { *field = std::move(text); })) return;
+  readField([&info](const std::string& text) {
+    try {
+      if (const auto rate = RateOf(text)) info.TaxRate = *rate;
+    } catch (const CurrencyOverflow&) {
+      // a rate beyond any sense is skipped like any other unreadable field
+    }
+  });
 }
 
 bool ReadUserInfo(const std::string& dataDir, UserInfo& info) {

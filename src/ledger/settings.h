@@ -54,8 +54,8 @@ void WriteSettingsFile(const std::string& appDir, const std::string& yearFolder)
 
 // Reads "adl.dat" from `dataDir` into `info`. Returns false when the file
 // cannot be opened (it does not exist). Fields that cannot be read (a short
-// record, a rate that is not a number) keep their value. Throws FileError for
-// bytes that are not CP932.
+// record, a rate that is not a number, a text with bytes that are not CP932)
+// keep their value.
 bool ReadUserInfo(const std::string& dataDir, UserInfo& info);
 // Reads the fields of "adl.dat" from its bytes into `info` (same rules).
 void UserInfoFromBytes(std::string_view bytes, UserInfo& info);

@@ -85,6 +85,24 @@ TEST_F(EntryTabTest, ItemShowsItsDaysTotalsAndShare) {
   EXPECT_TRUE(edit("Text4(0)")->hasFocus());
 }
 
+// Clicking the item that is already chosen chooses it again: the calculator
+// is emptied and the item's amounts come back, also after "掛処理".
+TEST_F(EntryTabTest, ClickOnTheChosenItemChoosesItAgain) {
+  writeMonth("M-5URI.DAT", kMaySales);
+  choose("売上", 5, 1, 5);
+  typeLine(0, U("3"), U("1500"));
+  ASSERT_EQ(text("Label8"), U("4,500"));
+  click("Command20");
+  ASSERT_EQ(text(indexed("Text1", 9)), U("5,000 "));
+
+  clickItem(1);
+  EXPECT_EQ(text("Text4(0)"), QString());
+  EXPECT_EQ(text("Label8"), QString());
+  EXPECT_EQ(text(indexed("Text1", 2)), U("2,000 "));
+  EXPECT_EQ(text(indexed("Text1", 9)), U("0 "));
+  EXPECT_EQ(text("Text2"), U("2,000 "));
+}
+
 struct AttributeCase {
   const char* name;
   const char* kind;

@@ -77,6 +77,33 @@ TEST(Settings, UserInformationWithoutRateLeavesRateZero) {
   EXPECT_EQ(s.TaxFactor, Currency::fromInt(1));
 }
 
+// A damaged field of "adl.dat" is skipped: the year still opens, the field
+// keeps its value and the fields after it are read.
+TEST(Settings, DamagedUserInformationFieldsAreSkipped) {
+  struct Case {
+    std::string bytes;
+    const char* company;
+    const char* address;
+    const char* phone;
+    Currency rate;
+  };
+  const Case cases[] = {
+      {"\"Co\",\"Addr\xFF\",\"tel\",\"b\",\"br\",\"t\",\"n\",8\r\n", "Co", "", "tel", Currency::fromInt(8)},
+      {"\"Co\",\"Addr", "Co", "", "", Currency{}},
+  };
+  for (const Case& c : cases) {
+    TempAppDir app;
+    fixtures::WriteSettingsFileRaw(app.path(), "2003");
+    std::ofstream(app.yearDir("2003") + "adl.dat", std::ios::binary) << c.bytes;
+    const Settings s = LoadSettings(app.appDir());
+    EXPECT_EQ(s.FileMissing, 0);
+    EXPECT_EQ(s.user.UserCompany, c.company);
+    EXPECT_EQ(s.user.UserAddress, c.address);
+    EXPECT_EQ(s.user.UserPhone, c.phone);
+    EXPECT_EQ(s.TaxRate, c.rate);
+  }
+}
+
 TEST(Settings, SampleFilesAreWrittenBackByteForByte) {
   TempAppDir app;
   fixtures::CopySamples(app.path());
