@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdio>
-#include <vector>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "core/error.h"
 
@@ -71,11 +73,49 @@ std::string Utf16ToUtf8(const UChar* text, int32_t length) {
 }
 
 // Why a text cannot be stored, or nullopt when it can; `out` gets the bytes.
+// Some characters have two codes in CP932: the NEC row 13 copies of
+// mathematical signs (0x8790 "≒" beside 0x81E0) and the IBM extension
+// kanji and signs (0xED40.., 0xFA40..). Decoding loses which code a file
+// used, and encoding picks one, so a name read from a file written
+// elsewhere would change its bytes at the next save. The texts read with
+// such codes are remembered with their bytes and written back the same way.
+class OriginalSpellings {
+ public:
+  static OriginalSpellings& instance() {
+    static OriginalSpellings spellings;
+    return spellings;
+  }
+  // Lead bytes of the rows that hold such second codes.
+  static bool MayHoldSecondCodes(std::string_view bytes) {
+    for (const char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b == 0x87 || b == 0xED || b == 0xEE || b >= 0xFA) return true;
+    }
+    return false;
+  }
+  void remember(const std::string& text, std::string_view bytes) {
+    const std::lock_guard lock(mutex_);
+    bytes_.insert_or_assign(text, std::string(bytes));
+  }
+  bool find(std::string_view text, std::string& bytes) const {
+    const std::lock_guard lock(mutex_);
+    const auto it = bytes_.find(std::string(text));
+    if (it == bytes_.end()) return false;
+    bytes = it->second;
+    return true;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::unordered_map<std::string, std::string> bytes_;
+};
+
 std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
   if (IsPrintableAscii(utf8)) {
     out.assign(utf8);
     return std::nullopt;
   }
+  if (OriginalSpellings::instance().find(utf8, out)) return std::nullopt;
   std::u16string utf16(utf8.size(), u'\0');  // never more units than bytes
   UErrorCode status = U_ZERO_ERROR;
   int32_t units = 0;
@@ -203,6 +243,10 @@ bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOf
       return false;
     }
     AppendUtf8(out, c);
+  }
+  if (OriginalSpellings::MayHoldSecondCodes(bytes)) {
+    std::string again;
+    if (!TryEncode(out, again) && again != bytes) OriginalSpellings::instance().remember(out, bytes);
   }
   return true;
 }

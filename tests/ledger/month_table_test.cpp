@@ -71,6 +71,27 @@ TEST(MonthFileRoundTrip, NamesWithCommasKatakanaAndNecCharactersSurvive) {
   EXPECT_EQ(ReadBytes(dir + "M-4uri.DAT"), before);
 }
 
+// Characters with a second code in CP932 (NEC row 13 signs, IBM extension
+// kanji) keep the code the file used; a name typed anew gets the usual code.
+TEST(MonthFileRoundTrip, SecondCodesOfTheSameCharacterKeepTheirBytes) {
+  TempAppDir app;
+  const std::string dir = app.yearDir("2003");
+  const std::string rowLine = "\"\x87\x90\x87\x9A\xED\x40\",\"\xFA\x54\x96\xB3\x8C\xBB**\"\r\n";
+  std::string bytes = rowLine;
+  for (int d = 1; d <= 31; ++d) bytes += "0,0\r\n";
+  std::ofstream(dir + "M-1kei.DAT", std::ios::binary) << bytes;
+
+  MonthTable t = Load(dir, "-1", "kei");
+  ASSERT_EQ(t.RowCount, 1);
+  EXPECT_EQ(t.ItemName[1], "\u2252\u2235\u7E8A");
+  TukiSave(t, dir);
+  EXPECT_EQ(ReadBytes(dir + "M-1kei.DAT"), bytes);
+
+  t.ItemName[1] = "\u2252";
+  TukiSave(t, dir);
+  EXPECT_EQ(ReadBytes(dir + "M-1kei.DAT").substr(0, 4), "\"\x81\xE0\"");
+}
+
 TEST(MonthFile, EmptyFileLoadsAsNoRowsAndEmptyTableSavesNoBytes) {
   TempAppDir app;
   const std::string dir = app.yearDir("2003");
