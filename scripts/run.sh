@@ -13,7 +13,7 @@ program_dir=${TARVELO_HOME:-$HOME/Tarvelo}
 build_dir="$source_dir/build-run"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Tarvelo needs a desktop screen, but none is available here (DISPLAY and WAYLAND_DISPLAY are empty); on a machine without a screen run it as: xvfb-run -a scripts/run.sh" >&2
+  echo "Tarvelo needs a desktop screen, but none is available here (DISPLAY and WAYLAND_DISPLAY are empty); on a machine without a screen install Xvfb (apt-get install xvfb xauth) and run it as: xvfb-run -a scripts/run.sh" >&2
   exit 1
 fi
 

@@ -1,34 +1,40 @@
 #include "shell/instance_lock.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tarvelo {
 
-InstanceLock::InstanceLock(const QString& appDir)
-    : appDir_(appDir), lock_(std::make_unique<QLockFile>(QDir(appDir).filePath(QStringLiteral("tarvelo.lock")))) {
-  // Age alone never makes the lock stale (a run may last all day); a lock
-  // whose process no longer exists is always stale.
-  lock_->setStaleLockTime(0);
+InstanceLock::InstanceLock(const QString& appDir) : appDir_(appDir) {}
+
+InstanceLock::~InstanceLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
 }
 
-InstanceLock::~InstanceLock() = default;
-
 bool InstanceLock::acquire() {
-  if (lock_->tryLock(0)) return true;
-  switch (lock_->error()) {
-    case QLockFile::LockFailedError:
-      refusal_ = QString::fromUtf8("Tarvelo はすでに起動しています。\n"
-                                   "同じフォルダーのデータを二つの画面で同時に書き換えることはできません。\n"
-                                   "先に起動している Tarvelo の画面をお使いください。");
-      break;
-    case QLockFile::PermissionError:
-      refusal_ = QString::fromUtf8("プログラムのフォルダー %1 に書き込めないため、Tarvelo を起動できません。")
-                     .arg(QDir::toNativeSeparators(appDir_));
-      break;
-    default:
-      refusal_ = QString::fromUtf8("プログラムのフォルダー %1 を確かめられないため、Tarvelo を起動できません。")
-                     .arg(QDir::toNativeSeparators(appDir_));
-      break;
+  const QByteArray path = QFile::encodeName(QDir(appDir_).filePath(QStringLiteral("tarvelo.lock")));
+  fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int error = fd_ < 0 ? errno : 0;
+  if (fd_ >= 0) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
+    error = errno;
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (error == EWOULDBLOCK) {
+    refusal_ = QString::fromUtf8("Tarvelo はすでに起動しています。\n"
+                                 "同じフォルダーのデータを二つの画面で同時に書き換えることはできません。\n"
+                                 "先に起動している Tarvelo の画面をお使いください。");
+  } else if (error == EACCES || error == EROFS || error == EPERM) {
+    refusal_ = QString::fromUtf8("プログラムのフォルダー %1 に書き込めないため、Tarvelo を起動できません。")
+                   .arg(QDir::toNativeSeparators(appDir_));
+  } else {
+    refusal_ = QString::fromUtf8("プログラムのフォルダー %1 を確かめられないため、Tarvelo を起動できません。")
+                   .arg(QDir::toNativeSeparators(appDir_));
   }
   return false;
 }

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "shell_test_support.h"
 
 namespace tarvelo {
@@ -37,6 +40,15 @@ TEST(InstanceLockTest, TheLockOfACrashedCopyIsTakenOver) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_TRUE(std::filesystem::exists(program.path() / "tarvelo.lock"));
 
+  InstanceLock next(program.appDir());
+  EXPECT_TRUE(next.acquire()) << next.refusal().toStdString();
+}
+
+// A lock file left by a copy on another computer (a restored backup, a
+// folder on a stick) holds no lock of this system and does not block.
+TEST(InstanceLockTest, ALockFileFromAnotherComputerDoesNotBlock) {
+  testing::ProgramFolder program;
+  std::ofstream(program.path() / "tarvelo.lock") << "999999\ntarvelo\nother-pc\n0123456789abcdef\n";
   InstanceLock next(program.appDir());
   EXPECT_TRUE(next.acquire()) << next.refusal().toStdString();
 }
