@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cups/cups.h>
 
 #include "platform/painter_print_surface.h"
 
@@ -28,8 +29,13 @@ class PrinterSurface : private PrinterHolder, public PainterPrintSurface {
 
  protected:
   bool finishDocument() override {
-    if (printer.printerState() == QPrinter::Error) {
-      setErrorText(QString::fromUtf8("プリンター「%1」に送れませんでした。").arg(printer.printerName()));
+    // Qt hands the page to the print system and does not look at its answer;
+    // the answer of the last request stays with the print system's library.
+    const ipp_status_t answer = cupsLastError();
+    if (printer.printerState() == QPrinter::Error || answer > IPP_STATUS_OK_EVENTS_COMPLETE) {
+      QString text = QString::fromUtf8("プリンター「%1」に送れませんでした。").arg(printer.printerName());
+      if (answer > IPP_STATUS_OK_EVENTS_COMPLETE) text += QLatin1Char('\n') + QString::fromUtf8(cupsLastErrorString());
+      setErrorText(text);
       return false;
     }
     return true;

@@ -91,4 +91,10 @@ done
 pages=$(pdfinfo "${new[0]}" 2>/dev/null | awk '/^Pages:/ {print $2}')
 rm -f "${new[0]}"
 [ "$pages" = "1" ] || fail "the PDF has ${pages:-no} pages instead of 1"
-echo "PASSED: the window image arrived as one one-page PDF through cupsd"
+# A queue that refuses jobs: the print must be reported as failed.
+cupsreject TarveloTest || fail "the queue could not be set to refuse jobs"
+before=$(list_pdfs)
+if timeout 60 "$helper" "$work/app"; then fail "a refused print job was reported as printed"; fi
+sleep 1
+[ "$(list_pdfs)" = "$before" ] || fail "a refused print job produced a PDF"
+echo "PASSED: the window image arrived as one one-page PDF through cupsd, and a refused job was reported"
