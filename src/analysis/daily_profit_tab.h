@@ -13,10 +13,13 @@ class DailyProfitTab : public TabPage {
  public:
   DailyProfitTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
+ protected:
+  void build() override;
+
  private:
   MainState& state_;
   Dialogs& dialogs_;
-  QPushButton* command16_;  // "印刷"
+  QPushButton* command16_ = nullptr;  // "印刷"
 };
 
 }  // namespace tarvelo

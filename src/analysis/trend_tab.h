@@ -13,10 +13,13 @@ class TrendTab : public TabPage {
  public:
   TrendTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
+ protected:
+  void build() override;
+
  private:
   MainState& state_;
   Dialogs& dialogs_;
-  QPushButton* command9_;  // "印　　刷"
+  QPushButton* command9_ = nullptr;  // "印　　刷"
 };
 
 }  // namespace tarvelo

@@ -7,13 +7,15 @@
 namespace tarvelo {
 
 CreditTab::CreditTab(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : TabPage(parent), state_(state), dialogs_(dialogs) {
+    : TabPage(parent), state_(state), dialogs_(dialogs) {}
+
+void CreditTab::build() {
   command21_ = MakeCommandButton(this, QStringLiteral("Command21"), QString::fromUtf8("印　刷"), 10080, 7440, 975, 350);
   command21_->setEnabled(false);
   connect(command21_, &QPushButton::clicked, this, &TabPage::printWindowRequested);
 }
 
-void CreditTab::resetStep(int step) {
+void CreditTab::applyResetStep(int step) {
   if (step == 2) command21_->setEnabled(false);
 }
 

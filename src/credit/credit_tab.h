@@ -13,12 +13,14 @@ class CreditTab : public TabPage {
  public:
   CreditTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
-  void resetStep(int step) override;
+ protected:
+  void build() override;
+  void applyResetStep(int step) override;
 
  private:
   MainState& state_;
   Dialogs& dialogs_;
-  QPushButton* command21_;  // "印　刷", usable once an item is shown
+  QPushButton* command21_ = nullptr;  // "印　刷", usable once an item is shown
 };
 
 }  // namespace tarvelo

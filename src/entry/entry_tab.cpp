@@ -73,7 +73,10 @@ QString TooLargeToShowMessage() { return Utf8("金額が大きすぎるため表
 }  // namespace
 
 EntryTab::EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : TabPage(parent), state_(state), dialogs_(dialogs), ui_(BuildEntryControls(this)) {
+    : TabPage(parent), state_(state), dialogs_(dialogs) {}
+
+void EntryTab::build() {
+  ui_ = BuildEntryControls(this);
   calculator_ = new CalculatorPanel(state_, this);
   PlaceTwips(calculator_, 240, 4330, 2895, 3435);
   clock_ = new ClockPanel(this);
@@ -95,11 +98,14 @@ EntryTab::EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent)
   connect(calculator_, &CalculatorPanel::okClicked, this, &EntryTab::postTotal);
 }
 
-void EntryTab::showClock(const QDateTime& now) { clock_->show(now); }
+void EntryTab::showClock(const QDateTime& now) {
+  ensureBuilt();
+  clock_->show(now);
+}
 
 // --- reset on a change of tab ------------------------------------------------
 
-void EntryTab::resetStep(int step) {
+void EntryTab::applyResetStep(int step) {
   switch (step) {
     case 1:
       SetAllEnabled(ui_.monthGroup, false);

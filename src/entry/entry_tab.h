@@ -24,14 +24,17 @@ class EntryTab : public TabPage {
  public:
   EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
+  // Shows `now` in the clock (Timer1 does so every 100 ms).
+  void showClock(const QDateTime& now);
+
+ protected:
+  void build() override;
+
   // Steps 1, 4, 5, 6, 9, 12 and 14 of the reset on a change of tab. Step 6
   // empties the share bar along with its figure; step 14 also disables "OK"
   // until an item is chosen again: after a change of tab the list is empty
   // and nothing shows where a posting would go.
-  void resetStep(int step) override;
-
-  // Shows `now` in the clock (Timer1 does so every 100 ms).
-  void showClock(const QDateTime& now);
+  void applyResetStep(int step) override;
 
  signals:
   // "請求書" was clicked: print the invoice of the chosen credit customer for
@@ -70,8 +73,8 @@ class EntryTab : public TabPage {
   MainState& state_;
   Dialogs& dialogs_;
   EntryControls ui_;
-  CalculatorPanel* calculator_;
-  ClockPanel* clock_;
+  CalculatorPanel* calculator_ = nullptr;
+  ClockPanel* clock_ = nullptr;
 
   PostTarget target_;
   int chosenDay_ = 1;  // the day last clicked (1..31); day 1 until the first click

@@ -10,11 +10,14 @@
 
 namespace tarvelo {
 
-MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent) : TabPage(parent), state_(state) {
-  items_ = new ItemEditorPanel(state, dialogs, this);
-  userInfo_ = new UserInfoPanel(state, dialogs, this);
-  rollover_ = new RolloverPanel(state, dialogs, this);
-  backup_ = new BackupPanel(dialogs, this);
+MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent)
+    : TabPage(parent), state_(state), dialogs_(dialogs) {}
+
+void MaintenanceTab::build() {
+  items_ = new ItemEditorPanel(state_, dialogs_, this);
+  userInfo_ = new UserInfoPanel(state_, dialogs_, this);
+  rollover_ = new RolloverPanel(state_, dialogs_, this);
+  backup_ = new BackupPanel(dialogs_, this);
 
   // Two columns below the tab strip: items and the rollover on the left, the
   // user information and the backup on the right.
@@ -27,12 +30,12 @@ MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* pare
   connect(backup_, &BackupPanel::endProgramRequested, this, &TabPage::endProgramRequested);
 }
 
-void MaintenanceTab::resetStep(int step) {
+void MaintenanceTab::applyResetStep(int step) {
   if (step == 13) backup_->clearStatus();
   if (step == 14) backup_->disableDestination();
 }
 
-void MaintenanceTab::settingsLoaded() {
+void MaintenanceTab::showSettings() {
   userInfo_->showSettings();
   // The backup's source list starts in the program's folder, beside the
   // year folders.

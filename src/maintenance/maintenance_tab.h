@@ -17,11 +17,14 @@ class MaintenanceTab : public TabPage {
  public:
   MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
 
-  void resetStep(int step) override;
-  void settingsLoaded() override;
+ protected:
+  void build() override;
+  void applyResetStep(int step) override;
+  void showSettings() override;
 
  private:
   MainState& state_;
+  Dialogs& dialogs_;
   ItemEditorPanel* items_ = nullptr;
   UserInfoPanel* userInfo_ = nullptr;
   RolloverPanel* rollover_ = nullptr;

@@ -11,6 +11,7 @@
 #include "entry/entry_tab.h"
 #include "ledger/settings.h"
 #include "maintenance/maintenance_tab.h"
+#include "platform/print_document.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
 #include "platform/window_image.h"
@@ -22,7 +23,6 @@ namespace tarvelo {
 namespace {
 constexpr double kClientWidthTwips = 11550;
 constexpr double kClientHeightTwips = 7935;
-constexpr int kResetSteps = 14;
 }  // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, PrintSurfaceFactory printSurfaces, const QString& appDir,
@@ -42,7 +42,7 @@ MainWindow::MainWindow(Dialogs& dialogs, PrintSurfaceFactory printSurfaces, cons
   PlaceTwips(tabs_, 0, 0, kClientWidthTwips, kClientHeightTwips);
 
   pages_ = {new EntryTab(state_, dialogs_),   new DailyProfitTab(state_, dialogs_),
-            new TrendTab(state_, dialogs_),   new SettlementTab(state_, dialogs_),
+            new TrendTab(state_, dialogs_),   new SettlementTab(state_, dialogs_, printSurfaces_),
             new MaintenanceTab(state_, dialogs_), new CreditTab(state_, dialogs_)};
   const char* const captions[kTabCount] = {"入力", "日計損益", "年間推移", "決算", "メンテナンス", "掛管理  "};
   for (int i = 0; i < kTabCount; ++i) {
@@ -70,7 +70,7 @@ bool MainWindow::load() {
 void MainWindow::resetAllTabs() {
   // Step by step across all pages, so the designed order of the whole reset
   // holds whichever page owns a control.
-  for (int step = 1; step <= kResetSteps; ++step) {
+  for (int step = 1; step <= TabPage::kResetSteps; ++step) {
     if (step == 4) state_.CreditMode = 0;  // a change of tab always ends the credit mode
     for (TabPage* page : pages_) page->resetStep(step);
   }
@@ -81,15 +81,8 @@ void MainWindow::GamenCopy() {
   if (state_.PrintAnswer != kAnswerOk) return;
 
   const QImage image = WindowImage(this);
-  std::unique_ptr<PrintSurface> surface = printSurfaces_(QString::fromUtf8("画面の印刷"));
-  surface->windowImage(image);
-  if (!surface->endDocument()) {
-    QString text = QString::fromUtf8("印刷できませんでした。");
-    if (!surface->errorText().isEmpty()) text += QLatin1Char('\n') + surface->errorText();
-    dialogs_.message(text, Buttons::Ok, Icon::Warning);
-    return;
-  }
-  if (!surface->resultMessage().isEmpty()) dialogs_.message(surface->resultMessage());
+  PrintDocument(dialogs_, printSurfaces_, QString::fromUtf8("画面の印刷"),
+                [&image](PrintSurface& surface) { surface.windowImage(image); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

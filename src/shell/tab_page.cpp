@@ -1,2 +1,40 @@
-// The moc output of TabPage (its signals) is compiled with this file.
 #include "shell/tab_page.h"
+
+#include <QShowEvent>
+
+namespace tarvelo {
+
+void TabPage::resetStep(int step) {
+  resetSinceStart_ = true;
+  if (built_) applyResetStep(step);
+}
+
+void TabPage::settingsLoaded() {
+  settingsKnown_ = true;
+  if (built_) showSettings();
+}
+
+void TabPage::ensureBuilt() {
+  if (built_) return;
+  built_ = true;
+  build();
+  if (settingsKnown_) showSettings();
+  if (resetSinceStart_) {
+    for (int step = 1; step <= kResetSteps; ++step) applyResetStep(step);
+  }
+  // Children made while the page is already on screen stay hidden until shown;
+  // show those the page did not hide on purpose, as showing the page would.
+  if (isVisible()) {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const bool hiddenOnPurpose = child->testAttribute(Qt::WA_WState_ExplicitShowHide) && child->isHidden();
+      if (!child->isWindow() && !hiddenOnPurpose) child->show();
+    }
+  }
+}
+
+void TabPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  ensureBuilt();
+}
+
+}  // namespace tarvelo

@@ -103,12 +103,13 @@ TEST_F(MainWindowTest, LoadTakesTheYearFolderFromTheSettingsFile) {
 }
 
 TEST_F(MainWindowTest, EveryChangeOfTabResetsTheCreditModeAndThePrintButtonOfTheCreditTab) {
+  showTab(5);
   auto* command21 = find<QPushButton>("Command21");
   ASSERT_NE(command21, nullptr);
   EXPECT_FALSE(command21->isEnabled());  // until an item is shown
   MainState& state = window->state();
 
-  for (const int next : {5, 1, 0}) {
+  for (const int next : {1, 5, 0}) {
     command21->setEnabled(true);
     state.CreditMode = 1;
     state.SelRow = 7;
@@ -143,7 +144,7 @@ class PrintButtonTest : public MainWindowTest, public ::testing::WithParamInterf
 
 TEST_P(PrintButtonTest, CancelPrintsNothing) {
   QPushButton* button = showButton();
-  if (!button) GTEST_SKIP() << GetParam().button << " is not on its tab yet";
+  ASSERT_NE(button, nullptr) << GetParam().button;
   AnswerAll(dialogs, kAnswerCancel);
   QTest::mouseClick(button, Qt::LeftButton);
 
@@ -158,7 +159,7 @@ TEST_P(PrintButtonTest, CancelPrintsNothing) {
 
 TEST_P(PrintButtonTest, OkPrintsOnePageWithTheWindowAsShown) {
   QPushButton* button = showButton();
-  if (!button) GTEST_SKIP() << GetParam().button << " is not on its tab yet";
+  ASSERT_NE(button, nullptr) << GetParam().button;
   QTest::mouseClick(button, Qt::LeftButton);
 
   EXPECT_EQ(window->state().PrintAnswer, kAnswerOk);
@@ -211,17 +212,17 @@ TEST_F(MainWindowTest, WithoutAPrinterTheWindowBecomesAOnePagePdfBesideTheProgra
 
 TEST_F(MainWindowTest, EndButtonsAndTheCloseBoxEndTheProgram) {
   QSignalSpy ends(window.get(), &MainWindow::endProgramRequested);
-  if (auto* command19 = find<QPushButton>("Command19")) {
-    showTab(4);
-    EXPECT_FALSE(command19->isVisible());  // until a year-end rollover completed
-  }
+  showTab(4);
+  auto* command19 = find<QPushButton>("Command19");
+  ASSERT_NE(command19, nullptr);
+  EXPECT_FALSE(command19->isVisible());  // until a year-end rollover completed
   showTab(0);
-  if (auto* command8 = find<QPushButton>("Command8")) {
-    QTest::mouseClick(command8, Qt::LeftButton);
-    EXPECT_EQ(ends.count(), 1);
-    EXPECT_TRUE(dialogs.shown().empty());  // no question
-    ends.clear();
-  }
+  auto* command8 = find<QPushButton>("Command8");
+  ASSERT_NE(command8, nullptr);
+  QTest::mouseClick(command8, Qt::LeftButton);
+  EXPECT_EQ(ends.count(), 1);
+  EXPECT_TRUE(dialogs.shown().empty());  // no question
+  ends.clear();
   window->close();
   EXPECT_EQ(ends.count(), 1);
 }
@@ -229,7 +230,8 @@ TEST_F(MainWindowTest, EndButtonsAndTheCloseBoxEndTheProgram) {
 TEST_F(MainWindowTest, TheClockShowsDateAndTimeAndRunsOnOtherTabs) {
   auto* date = find<QLabel>("Label5");
   auto* time = find<QLabel>("Label6");
-  if (!date || !time) GTEST_SKIP() << "the clock (Label5, Label6) of the entry tab is not built yet";
+  ASSERT_NE(date, nullptr);
+  ASSERT_NE(time, nullptr);
 
   const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
   QTest::qWait(150);
