@@ -1,10 +1,15 @@
 #pragma once
-// Tab 5 "掛管理  ": receivables and payables of credit items.
+// Tab 5 "掛管理  ": the receivable or payable table of one item by month with
+// its running balance, the year's totals of all credit items, and the
+// opening balance carried from the previous year.
+#include <QString>
+
+#include "credit/credit_controls_panel.h"
+#include "credit/credit_table.h"
+#include "credit/opening_balance.h"
 #include "platform/dialogs.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
-
-class QPushButton;
 
 namespace tarvelo {
 
@@ -15,12 +20,37 @@ class CreditTab : public TabPage {
 
  protected:
   void build() override;
+  // Steps 2, 7, 9 and 12 of the reset on a change of tab. With the table
+  // emptied (step 7) no item is shown any more, so an opening balance has
+  // nothing to apply to until an item is chosen again.
   void applyResetStep(int step) override;
 
  private:
+  // Handlers of the user's commands.
+  void chooseKind(int kindIndex);
+  void chooseItem();
+  void showTotals();
+  void startOpeningEntry();
+  void storeOpeningBalance();
+
+  // Reads the shown item's thirteen files and shows its table; after a
+  // failure the table is empty and no item is shown.
+  bool loadAndShowItem();
+  void showTable(const CreditTable& table);
+  void emptyTable();
+  void emptyTotals();
+  void forgetShownItem();
+  QString openingFileName() const;
+
+  void warn(const QString& prompt);
+
   MainState& state_;
   Dialogs& dialogs_;
-  QPushButton* command21_ = nullptr;  // "印　刷", usable once an item is shown
+  CreditControls ui_;
+
+  std::string listedKind_;  // kind code of the items in List8
+  CreditItem shownItem_;    // the item whose table is shown; row 0 when none
+  CreditTable shownTable_;  // its figures
 };
 
 }  // namespace tarvelo

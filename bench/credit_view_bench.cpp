@@ -1,0 +1,115 @@
+// The credit tab's two readings on the largest legal year folder, each beside
+// loading the same files through the ledger reader: choosing an item (the 13
+// files of its kind) and the totals of all credit items (all 39 files). The
+// view's own work may add at most 20 % to the reading, and each click must
+// stay far inside one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "credit/credit_table.h"
+#include "credit/credit_totals.h"
+#include "ledger/month_table.h"
+#include "year_folder_generator.h"
+
+namespace fs = std::filesystem;
+using namespace tarvelo;
+
+namespace {
+
+const Currency kFactor = Currency::fromRaw(10500);
+constexpr const char* kKinds[] = {"uri", "shi", "kei"};
+
+const fs::path& DataDir() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("tarvelo_credit_bench_" + std::to_string(getpid())) / "2003";
+    bench::GenerateLargestYearFolder(d);
+    return d;
+  }();
+  return dir;
+}
+
+std::string DataDirText() { return DataDir().string() + "/"; }
+
+void LoadKind(MonthTable& t, const std::string& dir, const char* kind) {
+  t.FileKind = kind;
+  for (int m = 0; m < kMonths; ++m) {
+    t.FileMonth = MonthSuffix(m);
+    TukiLoad(t, dir, kFactor);
+  }
+}
+
+void LedgerReadOfOneKind(benchmark::State& state) {
+  const std::string dir = DataDirText();
+  MonthTable t;
+  for (auto _ : state) {
+    LoadKind(t, dir, "uri");
+    benchmark::DoNotOptimize(t.MonthTotal);
+  }
+}
+
+void ChooseItem(benchmark::State& state) {
+  const std::string dir = DataDirText();
+  MonthTable t;
+  for (auto _ : state) benchmark::DoNotOptimize(LoadCreditTable(t, dir, "uri", 50, kFactor));
+}
+
+void LedgerReadOfAllFiles(benchmark::State& state) {
+  const std::string dir = DataDirText();
+  MonthTable t;
+  for (auto _ : state) {
+    for (const char* kind : kKinds) LoadKind(t, dir, kind);
+    benchmark::DoNotOptimize(t.MonthTotal);
+  }
+}
+
+void ShowTotals(benchmark::State& state) {
+  const std::string dir = DataDirText();
+  MonthTable t;
+  for (auto _ : state) benchmark::DoNotOptimize(LoadCreditTotals(t, dir, kFactor));
+}
+
+BENCHMARK(LedgerReadOfOneKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChooseItem)->Unit(benchmark::kMillisecond);
+BENCHMARK(LedgerReadOfAllFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowTotals)->Unit(benchmark::kMillisecond);
+
+// Keeps the time per iteration of every run so the ratios can be printed.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double seconds(const std::string& name) const {
+    auto it = seconds_.find(name);
+    return it == seconds_.end() ? 0 : it->second;
+  }
+  double ratio(const std::string& a, const std::string& b) const {
+    return seconds(b) == 0 ? 0 : seconds(a) / seconds(b);
+  }
+
+ private:
+  std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nChoose item: %.3f ms per click; totals: %.3f ms per click (one frame: 16 ms)\n",
+              reporter.seconds("ChooseItem") * 1e3, reporter.seconds("ShowTotals") * 1e3);
+  std::printf("Choose item / ledger read of its 13 files: %.2fx; totals / ledger read of the 39 files: %.2fx "
+              "(target: each within 1.20x)\n",
+              reporter.ratio("ChooseItem", "LedgerReadOfOneKind"), reporter.ratio("ShowTotals", "LedgerReadOfAllFiles"));
+  std::error_code ec;
+  fs::remove_all(DataDir().parent_path(), ec);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,173 @@
+#include "credit/credit_controls_panel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/push_button.h"
+#include "platform/twips.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(Utf8(name)).arg(index); }
+
+QFont PageFont(double pointSize, bool bold = false) {
+  QFont font = JapaneseFont(Utf8("ＭＳ Ｐゴシック"), pointSize);
+  font.setBold(bold);
+  return font;
+}
+
+// Captions of the table rows as the form has them (January with a half-width
+// digit, the other months full-width).
+constexpr const char* kMonthCaptions[kTableRows] = {"前年12月", "1月",   "２月",   "３月",   "４月",
+                                                    "５月",     "６月",  "７月",   "８月",   "９月",
+                                                    "１０月",   "１１月", "１２月", "合計"};
+
+// The table: a month column and four amount columns.
+constexpr double kTableX = 3480;
+constexpr double kMonthW = 1170;
+constexpr double kValueW = 1650;
+constexpr double kHeadingY = 900;
+constexpr double kHeadingH = 330;
+constexpr double kRowY = 1230;
+constexpr double kRowH = 285;
+constexpr double kTotalGap = 60;  // the total row stands a little apart
+
+double ColumnX(int column) { return column == 0 ? kTableX : kTableX + kMonthW + (column - 1) * kValueW; }
+double RowY(int row) { return kRowY + row * kRowH + (row == kTotalRow ? kTotalGap : 0); }
+
+constexpr const char* kHeadingStyle =
+    "QLabel { background-color: #dde6f2; color: #1d2f4d; border: 1px solid #8a9bb5; }";
+constexpr const char* kMonthStyle =
+    "QLabel { background-color: #eef2f7; color: black; border: 1px solid #b5c0d0; }";
+constexpr const char* kValueStyle =
+    "QLabel { background-color: white; color: black; border: 1px solid #b5c0d0; padding-right: 4px; }";
+constexpr const char* kTotalStyle =
+    "QLabel { background-color: #fff6d5; color: black; border: 1px solid #b5a46a; padding-right: 4px; }";
+constexpr const char* kTotalCaptionStyle =
+    "QLabel { background-color: #f3e7b8; color: black; border: 1px solid #b5a46a; }";
+
+QLabel* Cell(QWidget* page, const QString& name, const QString& text, double x, double y, double w, double h,
+             Qt::Alignment align, const char* style, const QFont& font) {
+  auto* l = new QLabel(text, page);
+  l->setObjectName(name);
+  l->setAlignment(align | Qt::AlignVCenter);
+  l->setFont(font);
+  l->setStyleSheet(Utf8(style));
+  PlaceTwips(l, x, y, w, h);
+  return l;
+}
+
+QLabel* Heading(QWidget* page, const char* name, const char* text, int column) {
+  return Cell(page, Utf8(name), Utf8(text), ColumnX(column), kHeadingY, column == 0 ? kMonthW : kValueW, kHeadingH,
+              Qt::AlignHCenter, kHeadingStyle, PageFont(10, true));
+}
+
+QLabel* ValueCell(QWidget* page, const QString& name, int column, int row) {
+  const bool total = row == kTotalRow;
+  return Cell(page, name, {}, ColumnX(column), RowY(row), kValueW, kRowH, Qt::AlignRight,
+              total ? kTotalStyle : kValueStyle, PageFont(10, total));
+}
+
+// The totals panel: three pairs of caption and value in each of two rows.
+constexpr double kTotalsX = 4860;
+constexpr double kTotalsY[] = {5760, 6120};
+constexpr double kTotalsCaptionW = 900;
+constexpr double kTotalsValueW = 1200;
+constexpr double kTotalsPairW = kTotalsCaptionW + kTotalsValueW;
+constexpr double kTotalsGap = 60;
+constexpr double kTotalsH = 330;
+
+QLabel* TotalsPair(QWidget* page, const char* captionName, const char* caption, const char* valueName, int row,
+                   int pair) {
+  const double x = kTotalsX + pair * (kTotalsPairW + kTotalsGap);
+  const double y = kTotalsY[row];
+  Cell(page, Utf8(captionName), Utf8(caption), x, y, kTotalsCaptionW, kTotalsH, Qt::AlignHCenter, kHeadingStyle,
+       PageFont(10));
+  return Cell(page, Utf8(valueName), {}, x + kTotalsCaptionW, y, kTotalsValueW, kTotalsH, Qt::AlignRight,
+              kValueStyle, PageFont(10));
+}
+
+}  // namespace
+
+CreditControls BuildCreditControls(QWidget* page) {
+  CreditControls ui;
+
+  // Left: the item list, the prompt and the kind buttons below it.
+  ui.items = new QListWidget(page);
+  ui.items->setObjectName(QStringLiteral("List8"));
+  ui.items->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui.items->setFont(PageFont(10));
+  PlaceTwips(ui.items, 240, 480, 2895, 4680);
+
+  ui.prompt = new QLabel(Utf8("種別を下のボタンから選んでください"), page);
+  ui.prompt->setObjectName(QStringLiteral("Label129"));
+  ui.prompt->setFont(PageFont(10));
+  ui.prompt->setWordWrap(true);
+  ui.prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  ui.prompt->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+  PlaceTwips(ui.prompt, 240, 5220, 2895, 480);
+
+  constexpr const char* kKindNames[] = {"Command24", "Command25", "Command26"};
+  constexpr const char* kKindCaptions[] = {"売上", "仕入", "経費"};
+  for (int i = 0; i < 3; ++i) {
+    ui.kind[i] = MakeCommandButton(page, Utf8(kKindNames[i]), Utf8(kKindCaptions[i]), 240 + i * 990, 5760, 915, 450);
+    ui.kind[i]->setFont(PageFont(11, true));
+  }
+
+  // Right: the chosen item over the table.
+  ui.itemName = new QLabel(page);
+  ui.itemName->setObjectName(QStringLiteral("Label101"));
+  ui.itemName->setFont(PageFont(13, true));
+  ui.itemName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  PlaceTwips(ui.itemName, kTableX, 480, 7800, 360);
+
+  ui.monthHeading = Heading(page, "Label115", "月", 0);
+  ui.amountHeading = Heading(page, "Label116", "売上金額", 1);
+  ui.receivedHeading = Heading(page, "Label117", "入金金額", 2);
+  ui.balanceHeading = Heading(page, "Label118", "売掛残", 3);
+  ui.runningHeading = Heading(page, "Label128", "累計売掛残", 4);
+
+  for (int row = 0; row < kTableRows; ++row) {
+    const bool total = row == kTotalRow;
+    ui.monthCaption[row] = Cell(page, Indexed("Label105", row), Utf8(kMonthCaptions[row]), ColumnX(0), RowY(row),
+                                kMonthW, kRowH, Qt::AlignHCenter, total ? kTotalCaptionStyle : kMonthStyle,
+                                PageFont(10, total));
+    ui.amount[row] = ValueCell(page, Indexed("Label106", row), 1, row);
+    ui.received[row] = ValueCell(page, Indexed("Label107", row), 2, row);
+    // The total cell of the month balances is element 27 of its array.
+    ui.balance[row] = ValueCell(page, Indexed("Label108", total ? 27 : row), 3, row);
+    ui.running[row] = ValueCell(page, Indexed("Label130", row), 4, row);
+  }
+
+  // Below the table: the totals of all credit items.
+  ui.showTotals = MakeCommandButton(page, QStringLiteral("Command22"), Utf8("合計表示"), kTableX, kTotalsY[0],
+                                    1170, kTotalsY[1] + kTotalsH - kTotalsY[0]);
+  ui.salesAmount = TotalsPair(page, "Label119", "売掛合計", "Label102", 0, 0);
+  ui.salesReceived = TotalsPair(page, "Label120", "入金合計", "Label103", 0, 1);
+  ui.salesOpen = TotalsPair(page, "Label121", "売掛残", "Label104", 0, 2);
+  ui.payAmount = TotalsPair(page, "Label122", "買掛合計", "Label109", 1, 0);
+  ui.payPaid = TotalsPair(page, "Label123", "支払合計", "Label110", 1, 1);
+  ui.payOpen = TotalsPair(page, "Label124", "買掛残", "Label111", 1, 2);
+
+  // The previous-year balance and the window print along the bottom.
+  ui.changeOpening = MakeCommandButton(page, QStringLiteral("Command13"), Utf8("前年残変更"), kTableX, 7440, 1170, 350);
+  ui.openingBalance = new QLineEdit(page);
+  ui.openingBalance->setObjectName(QStringLiteral("Text12"));
+  ui.openingBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ui.openingBalance->setFont(PageFont(11));
+  PlaceTwips(ui.openingBalance, kTableX + 1230, 7440, 1800, 350);
+  ui.print = MakeCommandButton(page, QStringLiteral("Command21"), Utf8("印　刷"), 10080, 7440, 975, 350);
+
+  ui.changeOpening->setEnabled(false);
+  ui.openingBalance->setEnabled(false);
+  ui.print->setEnabled(false);
+  return ui;
+}
+
+}  // namespace tarvelo

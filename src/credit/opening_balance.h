@@ -1,0 +1,61 @@
+#pragma once
+// The opening balance of a credit item: what was still open from the
+// previous year's December. It is stored in the "-0" month file of the kind
+// by rewriting the item's received or paid amounts of that month, so that its
+// amount minus them equals the balance: days 1 .. 30 become 0, day 31 holds
+// the whole difference. Nothing else of the file changes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/currency.h"
+#include "ledger/month_table.h"
+
+namespace tarvelo {
+
+enum class BalanceEntryError {
+  None,
+  Empty,           // nothing but blanks was typed
+  NotWholeNumber,  // a fraction, a separator, a sign in the wrong place, any other character
+  OutOfRange,      // more digits than an amount can hold
+};
+
+struct BalanceEntry {
+  std::optional<Currency> value;
+  BalanceEntryError error = BalanceEntryError::None;
+};
+
+// Reads a typed opening balance: a whole number with an optional leading minus
+// sign and no separators, blanks around it ignored. Full-width digits, the
+// full-width minus and ideographic blanks are read like their half-width forms.
+BalanceEntry ReadOpeningBalance(std::string_view typed);
+
+// The item a balance is stored for, as the tab recorded it when its table was shown.
+struct CreditItem {
+  std::string kind;  // "uri", "shi", "kei"
+  int row = 0;       // 1-based row in the kind's files; 0: no item
+  std::string name;  // the item's name in that row
+};
+
+enum class StoreStatus {
+  Stored,       // the file holds the new balance
+  LoadFailed,   // the "-0" file could not be read; nothing was written
+  ItemMissing,  // the "-0" file has no row of that name at that position; nothing written
+  OutOfRange,   // amount - balance leaves the range of Currency; nothing written
+  SaveFailed,   // the write failed; the file is as it was
+};
+
+struct StoreResult {
+  StoreStatus status = StoreStatus::Stored;
+  Currency openingAmount;  // the previous December's tax-adjusted amount, as the file holds it
+  std::string detail;      // the error text of LoadFailed and SaveFailed
+};
+
+// Reads the item's "-0" file afresh into the shared month table (FileMonth
+// "-0", FileKind the item's kind), sets the item's received or paid amounts
+// of that month to give `balance` and writes the file with TukiSave. After a
+// failed write the table holds the rows as the file still has them.
+StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, const CreditItem& item,
+                                Currency balance, Currency taxFactor);
+
+}  // namespace tarvelo

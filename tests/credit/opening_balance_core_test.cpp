@@ -1,0 +1,184 @@
+// The opening balance: what the entry box accepts, and how it is stored in
+// the previous December's file (only the item's received or paid amounts of
+// that month change; every other byte of every file stays).
+#include "credit/opening_balance.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "fixtures/year_folder.h"
+
+namespace tarvelo {
+namespace {
+
+using fixtures::Row;
+
+const Currency kFactor = Currency::fromDouble(1.05);
+Currency Yen(double v) { return Currency::fromDouble(v); }
+
+// --- what the entry box accepts -------------------------------------------------
+
+struct EntryCase {
+  const char* name;
+  const char* typed;
+  BalanceEntryError error;
+  long long value;  // when accepted
+};
+
+class ReadOpeningBalanceTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(ReadOpeningBalanceTest, AcceptsOnlyAWholeNumber) {
+  const EntryCase& c = GetParam();
+  const BalanceEntry entry = ReadOpeningBalance(c.typed);
+  EXPECT_EQ(entry.error, c.error);
+  if (c.error == BalanceEntryError::None) {
+    ASSERT_TRUE(entry.value);
+    EXPECT_EQ(*entry.value, Currency::fromInt(c.value));
+  } else {
+    EXPECT_FALSE(entry.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadOpeningBalanceTest,
+    ::testing::Values(
+        EntryCase{"Plain", "30000", BalanceEntryError::None, 30000},
+        EntryCase{"Zero", "0", BalanceEntryError::None, 0},
+        EntryCase{"Negative", "-5000", BalanceEntryError::None, -5000},
+        EntryCase{"BlanksAround", "  2000\t", BalanceEntryError::None, 2000},
+        EntryCase{"FullWidthDigits", "２０００", BalanceEntryError::None, 2000},
+        EntryCase{"FullWidthMinusAndIdeographicBlank", "\u3000－３００", BalanceEntryError::None, -300},
+        EntryCase{"LargestAmount", "922337203685477", BalanceEntryError::None, 922337203685477},
+        EntryCase{"Empty", "", BalanceEntryError::Empty, 0},
+        EntryCase{"OnlyBlanks", " \u3000 ", BalanceEntryError::Empty, 0},
+        EntryCase{"ThousandsSeparator", "1,000", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"FullWidthSeparator", "１，０００", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"Fraction", "1000.5", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"PointZero", "1000.0", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"BlankInside", "1 000", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"PlusSign", "+500", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"MinusAlone", "-", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"TrailingMinus", "500-", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"YenSign", "\\500", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"Letters", "abc", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"KanjiNumber", "五千", BalanceEntryError::NotWholeNumber, 0},
+        EntryCase{"BeyondTheRange", "922337203685478", BalanceEntryError::OutOfRange, 0},
+        EntryCase{"FarBeyondTheRange", "-99999999999999999999999", BalanceEntryError::OutOfRange, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- storing ---------------------------------------------------------------------------
+
+class StoreOpeningBalanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = app_.yearDir("2003");
+    fixtures::WriteKind(dataDir_, "uri", {first_, item_, last_}, {{0, {first_, item_, last_}}});
+    fixtures::WriteKind(dataDir_, "shi", {first_});
+  }
+  void TearDown() override { SetWriteFaultForTesting(nullptr); }
+
+  std::filesystem::path file(const std::string& name) const { return std::filesystem::path(dataDir_) / name; }
+  StoreResult store(const CreditItem& item, double balance) {
+    return StoreOpeningBalance(shared_, dataDir_, item, Yen(balance), kFactor);
+  }
+
+  const Row first_{"店頭売上", "内現**", {{31, "700"}}, {{31, "700"}}};
+  // 12,000 booked in the previous December, partly received on two days.
+  const Row item_{"株式会社ｱｵﾊﾞ, 本社", "無掛20日", {{5, "8000"}, {20, "4000"}}, {{10, "300"}, {31, "50.5"}}};
+  const Row last_{"①番館～カフェ", "外掛月末", {{3, "999"}}, {{3, "1"}}};
+
+  fixtures::TempAppDir app_;
+  std::string dataDir_;
+  MonthTable shared_;
+};
+
+TEST_F(StoreOpeningBalanceTest, SettlesTheRestOnDay31AndChangesNothingElse) {
+  const auto before = fixtures::FolderBytes(dataDir_);
+
+  const StoreResult result = store({"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, 2000);
+  ASSERT_EQ(result.status, StoreStatus::Stored) << result.detail;
+  EXPECT_EQ(result.openingAmount, Yen(12000));
+
+  // Days 1 .. 30 settled nothing, day 31 the 10,000 settled; the amounts stay.
+  Row stored = item_;
+  stored.settled = {{31, "10000"}};
+  EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), fixtures::MonthFileBytes({first_, stored, last_}));
+  EXPECT_EQ(fixtures::DifferingFiles(before, fixtures::FolderBytes(dataDir_)),
+            std::vector<std::string>{"M-0uri.DAT"});
+}
+
+TEST_F(StoreOpeningBalanceTest, TaxExclusiveAmountAndABalanceAboveItGiveANegativeSettlement) {
+  // 999 at 5 % is 1,048 booked; a balance of 2,000 means -952 settled.
+  ASSERT_EQ(store({"uri", 3, "①番館～カフェ"}, 2000).status, StoreStatus::Stored);
+  Row stored = last_;
+  stored.settled = {{31, "-952"}};
+  EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), fixtures::MonthFileBytes({first_, item_, stored}));
+  EXPECT_EQ(shared_.FileMonth, "-0");
+  EXPECT_EQ(shared_.DaySettled[3][31], Yen(-952));
+}
+
+TEST_F(StoreOpeningBalanceTest, AFileOfTheOtherLetterCaseIsRewrittenInPlace) {
+  std::filesystem::rename(file("M-0uri.DAT"), file("M-0URI.DAT"));
+  ASSERT_EQ(store({"uri", 1, "店頭売上"}, 0).status, StoreStatus::Stored);
+  Row stored = first_;
+  stored.settled = {{31, "700"}};
+  EXPECT_EQ(fixtures::ReadBytes(file("M-0URI.DAT")), fixtures::MonthFileBytes({stored, item_, last_}));
+  EXPECT_FALSE(std::filesystem::exists(file("M-0uri.DAT")));
+}
+
+struct RefusalCase {
+  const char* name;
+  CreditItem item;
+  double balance;
+  StoreStatus status;
+};
+
+class StoreRefusalTest : public StoreOpeningBalanceTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(StoreRefusalTest, WritesNothing) {
+  const RefusalCase& c = GetParam();
+  const auto before = fixtures::FolderBytes(dataDir_);
+  EXPECT_EQ(store(c.item, c.balance).status, c.status);
+  EXPECT_EQ(fixtures::DifferingFiles(before, fixtures::FolderBytes(dataDir_)), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreRefusalTest,
+    ::testing::Values(
+        // The row was registered anew or renamed since the table was shown.
+        RefusalCase{"AnotherItemInTheRow", {"uri", 2, "青葉商事"}, 100, StoreStatus::ItemMissing},
+        RefusalCase{"RowBeyondTheFile", {"uri", 4, "新しい客"}, 100, StoreStatus::ItemMissing},
+        RefusalCase{"NoItemChosen", {"uri", 0, ""}, 100, StoreStatus::ItemMissing},
+        RefusalCase{"KindWithoutFiles", {"kei", 1, "店頭売上"}, 100, StoreStatus::ItemMissing},
+        RefusalCase{"SettlementBeyondTheRange", {"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, -922337203685477, StoreStatus::OutOfRange}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreOpeningBalanceTest, ADamagedFileIsNamedAndNotWritten) {
+  {
+    std::ofstream cut(file("M-0uri.DAT"), std::ios::binary | std::ios::app);
+    cut << "\"half\",\"row\"\r\n1,1\r\n";
+  }
+  const auto before = fixtures::FolderBytes(dataDir_);
+  const StoreResult result = store({"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, 2000);
+  EXPECT_EQ(result.status, StoreStatus::LoadFailed);
+  EXPECT_NE(result.detail.find("M-0uri.DAT"), std::string::npos) << result.detail;
+  EXPECT_EQ(fixtures::DifferingFiles(before, fixtures::FolderBytes(dataDir_)), std::vector<std::string>{});
+}
+
+TEST_F(StoreOpeningBalanceTest, AFailedWriteLeavesFileAndTableAsTheFileHasThem) {
+  const std::string before = fixtures::ReadBytes(file("M-0uri.DAT"));
+  SetWriteFaultForTesting([](const std::filesystem::path&) { throw FileError("M-0uri.DAT: ディスクがいっぱいです"); });
+
+  const StoreResult result = store({"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, 2000);
+  EXPECT_EQ(result.status, StoreStatus::SaveFailed);
+  EXPECT_NE(result.detail.find("M-0uri.DAT"), std::string::npos) << result.detail;
+  EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), before);
+  EXPECT_EQ(shared_.DaySettled[2][10], Yen(300));
+  EXPECT_EQ(shared_.DaySettled[2][31], Yen(50.5));
+}
+
+}  // namespace
+}  // namespace tarvelo
