@@ -1,5 +1,6 @@
 #include "credit/credit_tab.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,11 +101,16 @@ CreditTab::CreditTab(MainState& state, Dialogs& dialogs, QWidget* parent)
 void CreditTab::build() {
   ui_ = BuildCreditControls(this);
   for (int i = 0; i < 3; ++i) connect(ui_.kind[i], &QPushButton::clicked, this, [this, i] { chooseKind(i); });
-  // A click on the item already chosen shows its table anew (the files may
-  // have changed); a choice by the keyboard changes the selection. A click
-  // that also moves the selection shows it twice, which does no harm.
-  connect(ui_.items, &QListWidget::itemSelectionChanged, this, &CreditTab::chooseItem);
-  connect(ui_.items, &QListWidget::itemClicked, this, &CreditTab::chooseItem);
+  // An item is chosen when the selection moves (by mouse or keyboard), and
+  // again by a click on the item already chosen (its files may have changed
+  // since). A click that moved the selection has chosen it already: reading
+  // it twice would show a message about a damaged file twice.
+  connect(ui_.items, &QListWidget::itemSelectionChanged, this, [this] {
+    chosenSincePress_ = true;
+    chooseItem();
+  });
+  connect(ui_.items, &QListWidget::itemClicked, this, &CreditTab::chooseClickedItem);
+  ui_.items->viewport()->installEventFilter(this);
   connect(ui_.showTotals, &QPushButton::clicked, this, &CreditTab::showTotals);
   connect(ui_.changeOpening, &QPushButton::clicked, this, &CreditTab::startOpeningEntry);
   connect(ui_.openingBalance, &QLineEdit::returnPressed, this, &CreditTab::storeOpeningBalance);
@@ -185,6 +191,16 @@ void CreditTab::chooseItem() {
   shownItem_ = {listedKind_, row, selected.first()->text().toStdString()};
   ui_.itemName->setText(selected.first()->text());
   loadAndShowItem();
+}
+
+bool CreditTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui_.items->viewport() && event->type() == QEvent::MouseButtonPress) chosenSincePress_ = false;
+  return TabPage::eventFilter(watched, event);
+}
+
+void CreditTab::chooseClickedItem() {
+  if (!chosenSincePress_) chooseItem();
+  chosenSincePress_ = false;
 }
 
 bool CreditTab::loadAndShowItem() {

@@ -1,6 +1,8 @@
 #pragma once
 // Drives the credit tab offscreen as a user would, over a small year folder.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,13 +88,26 @@ class CreditTabTest : public ::testing::Test {
     ASSERT_LT(position, l->count());
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(position)).center());
   }
+  // Types into the box: ASCII by key strokes, anything else as the input
+  // method commits it.
+  void type(QLineEdit* e, const QString& typed) {
+    bool ascii = true;
+    for (QChar c : typed) ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+      QTest::keyClicks(e, typed);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(typed);
+      QCoreApplication::sendEvent(e, &commit);
+    }
+  }
   // "前年残変更", the figure typed and Enter.
   void enterOpeningBalance(const QString& typed) {
     click("Command13");
     QLineEdit* e = entry();
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(e->isEnabled());
-    QTest::keyClicks(e, typed);
+    type(e, typed);
     QTest::keyClick(e, Qt::Key_Return);
   }
 

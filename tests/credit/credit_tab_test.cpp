@@ -113,6 +113,16 @@ TEST_F(CreditTabTest, TaxExclusiveMonthsAndANegativeMonthBalance) {
   EXPECT_EQ(cell("Label108", 13), U("-1,952"));
 }
 
+TEST_F(CreditTabTest, AClickOnTheChosenItemReadsItsFilesAgain) {
+  fixtures::WriteKind(dataDir_, "uri", {{"青葉商事", "無掛20日", {}, {}}});
+  clickKind("売上");
+  clickItem(0);
+  EXPECT_EQ(cell("Label106", 4), U("0"));
+  fixtures::WriteMonthFile(dataDir_, "M-4uri.DAT", {{"青葉商事", "無掛20日", {{9, "7000"}}, {}}});
+  clickItem(0);
+  EXPECT_EQ(cell("Label106", 4), U("7,000"));
+}
+
 TEST_F(CreditTabTest, AKindWithoutFilesListsNothingAndSaysNothing) {
   clickKind("経費");
   EXPECT_EQ(list()->count(), 0);
