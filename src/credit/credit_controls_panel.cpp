@@ -35,7 +35,7 @@ constexpr double kValueW = 1650;
 constexpr double kHeadingY = 900;
 constexpr double kHeadingH = 330;
 constexpr double kRowY = 1230;
-constexpr double kRowH = 285;
+constexpr double kRowH = 315;
 constexpr double kTotalGap = 60;  // the total row stands a little apart
 
 double ColumnX(int column) { return column == 0 ? kTableX : kTableX + kMonthW + (column - 1) * kValueW; }
@@ -76,7 +76,7 @@ QLabel* ValueCell(QWidget* page, const QString& name, int column, int row) {
 
 // The totals panel: three pairs of caption and value in each of two rows.
 constexpr double kTotalsX = 4860;
-constexpr double kTotalsY[] = {5760, 6120};
+constexpr double kTotalsY[] = {5970, 6330};
 constexpr double kTotalsCaptionW = 900;
 constexpr double kTotalsValueW = 1200;
 constexpr double kTotalsPairW = kTotalsCaptionW + kTotalsValueW;
@@ -103,20 +103,19 @@ CreditControls BuildCreditControls(QWidget* page) {
   ui.items->setObjectName(QStringLiteral("List8"));
   ui.items->setSelectionMode(QAbstractItemView::SingleSelection);
   ui.items->setFont(PageFont(10));
-  PlaceTwips(ui.items, 240, 480, 2895, 4680);
+  PlaceTwips(ui.items, 240, 480, 2895, 4920);
 
   ui.prompt = new QLabel(Utf8("種別を下のボタンから選んでください"), page);
   ui.prompt->setObjectName(QStringLiteral("Label129"));
-  ui.prompt->setFont(PageFont(10));
-  ui.prompt->setWordWrap(true);
+  ui.prompt->setFont(PageFont(9));
   ui.prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   ui.prompt->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
-  PlaceTwips(ui.prompt, 240, 5220, 2895, 480);
+  PlaceTwips(ui.prompt, 240, 5460, 3180, 420);
 
   constexpr const char* kKindNames[] = {"Command24", "Command25", "Command26"};
   constexpr const char* kKindCaptions[] = {"売上", "仕入", "経費"};
   for (int i = 0; i < 3; ++i) {
-    ui.kind[i] = MakeCommandButton(page, Utf8(kKindNames[i]), Utf8(kKindCaptions[i]), 240 + i * 990, 5760, 915, 450);
+    ui.kind[i] = MakeCommandButton(page, Utf8(kKindNames[i]), Utf8(kKindCaptions[i]), 240 + i * 990, kTotalsY[0], 915, 450);
     ui.kind[i]->setFont(PageFont(11, true));
   }
 
