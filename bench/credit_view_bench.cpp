@@ -78,11 +78,13 @@ BENCHMARK(ChooseItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(LedgerReadOfAllFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowTotals)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run so the ratios can be printed.
+// Keeps the processor time per iteration of every run so the ratios can be
+// printed; on a machine shared with builds it varies far less than the
+// elapsed time.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.cpu_accumulated_time / run.iterations;
     ConsoleReporter::ReportRuns(runs);
   }
   double seconds(const std::string& name) const {
@@ -103,7 +105,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nChoose item: %.3f ms per click; totals: %.3f ms per click (one frame: 16 ms)\n",
+  std::printf("\nProcessor time per click: choose item %.3f ms, totals %.3f ms (one frame: 16 ms)\n",
               reporter.seconds("ChooseItem") * 1e3, reporter.seconds("ShowTotals") * 1e3);
   std::printf("Choose item / ledger read of its 13 files: %.2fx; totals / ledger read of the 39 files: %.2fx "
               "(target: each within 1.20x)\n",
