@@ -46,6 +46,7 @@ struct KindCase {
   const char* running;
   const char* kind;
 };
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 
 class CreditKindTest : public CreditTabTest, public ::testing::WithParamInterface<KindCase> {};
 

@@ -30,6 +30,7 @@ struct MonthSumsCase {
   double expectedAmount;
   double expectedReceived;
 };
+void PrintTo(const MonthSumsCase& c, std::ostream* os) { *os << c.name; }
 
 class ItemSumsOfMonthTest : public ::testing::TestWithParam<MonthSumsCase> {};
 
@@ -80,6 +81,7 @@ struct TableCase {
   std::array<double, kMonths> running;
   double amountTotal, receivedTotal, balanceTotal;
 };
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 
 class MakeCreditTableTest : public ::testing::TestWithParam<TableCase> {};
 

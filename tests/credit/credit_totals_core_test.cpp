@@ -30,6 +30,7 @@ struct TotalsCase {
   std::map<std::string, KindFiles> kinds;  // kind code -> files; a kind not given has no files
   double salesAmount, salesReceived, payAmount, payPaid;
 };
+void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
 
 class CreditTotalsTest : public ::testing::TestWithParam<TotalsCase> {
  protected:

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -27,6 +29,7 @@ struct EntryCase {
   BalanceEntryError error;
   long long value;  // when accepted
 };
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadOpeningBalanceTest : public ::testing::TestWithParam<EntryCase> {};
 
@@ -110,6 +113,48 @@ TEST_F(StoreOpeningBalanceTest, SettlesTheRestOnDay31AndChangesNothingElse) {
             std::vector<std::string>{"M-0uri.DAT"});
 }
 
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t begin = 0, end; begin < bytes.size(); begin = end + 2) {
+    end = bytes.find("\r\n", begin);
+    lines.push_back(bytes.substr(begin, end - begin));
+  }
+  return lines;
+}
+
+TEST(StoreOpeningBalanceSampleTest, AFileWrittenByAnotherProgramChangesOnlyInTheItemsSettledAmounts) {
+  fixtures::TempAppDir app;
+  fixtures::CopySamples(app.path());
+  for (const char* year : {"2003", "2004"}) {
+    const std::string dataDir = app.appDir() + year + "/";
+    MonthTable shared;
+    shared.FileMonth = "-0";
+    shared.FileKind = "uri";
+    TukiLoad(shared, dataDir, kFactor);
+    ASSERT_GE(shared.RowCount, 2) << year;
+    const std::filesystem::path path = MonthFilePath(dataDir, "-0", "uri");
+    const std::vector<std::string> before = Lines(fixtures::ReadBytes(path));
+    const auto folderBefore = fixtures::FolderBytes(dataDir);
+
+    ASSERT_EQ(StoreOpeningBalance(shared, dataDir, {"uri", 2, shared.ItemName[2]}, Yen(1234), kFactor).status,
+              StoreStatus::Stored);
+
+    const std::vector<std::string> after = Lines(fixtures::ReadBytes(path));
+    ASSERT_EQ(after.size(), before.size()) << year;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const bool settledLineOfTheItem = i > 32 && i < 64;
+      if (!settledLineOfTheItem) {
+        EXPECT_EQ(after[i], before[i]) << year << " line " << i + 1;
+      } else {
+        // The amount before the comma stays as it was written.
+        EXPECT_EQ(after[i].substr(0, after[i].find(',')), before[i].substr(0, before[i].find(','))) << year << " line " << i + 1;
+      }
+    }
+    EXPECT_EQ(fixtures::DifferingFiles(folderBefore, fixtures::FolderBytes(dataDir)),
+              std::vector<std::string>{path.filename().string()});
+  }
+}
+
 TEST_F(StoreOpeningBalanceTest, TaxExclusiveAmountAndABalanceAboveItGiveANegativeSettlement) {
   // 999 at 5 % is 1,048 booked; a balance of 2,000 means -952 settled.
   ASSERT_EQ(store({"uri", 3, "①番館～カフェ"}, 2000).status, StoreStatus::Stored);
@@ -135,6 +180,7 @@ struct RefusalCase {
   double balance;
   StoreStatus status;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreRefusalTest : public StoreOpeningBalanceTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -108,6 +108,7 @@ struct BadEntryCase {
   const char* typed;
   const char* messagePart;
 };
+void PrintTo(const BadEntryCase& c, std::ostream* os) { *os << c.name; }
 
 class OpeningBalanceBadEntryTest : public OpeningBalanceEntryTest,
                                    public ::testing::WithParamInterface<BadEntryCase> {};
