@@ -135,7 +135,7 @@ void CreditTab::applyResetStep(int step) {
       emptyTotals();
       break;
     case 12:
-      ui_.items->clear();
+      clearList();
       break;
     default:
       break;
@@ -152,10 +152,7 @@ void CreditTab::chooseKind(int kindIndex) {
   ui_.runningHeading->setText(Utf8(kind.running));
   ui_.prompt->setText(Utf8(kChooseItem));
 
-  {
-    const QSignalBlocker quiet(ui_.items);
-    ui_.items->clear();
-  }
+  clearList();
   ui_.itemName->clear();
   ui_.openingBalance->clear();
   emptyTable();
@@ -226,10 +223,7 @@ bool CreditTab::loadAndShowItem() {
 // --- totals of all credit items --------------------------------------------------
 
 void CreditTab::showTotals() {
-  {
-    const QSignalBlocker quiet(ui_.items);
-    ui_.items->clear();
-  }
+  clearList();
   emptyTotals();
   const CreditTotals totals = LoadCreditTotals(state_.month, state_.DataDir(), state_.TaxFactor());
   if (totals.receivable) {
@@ -327,6 +321,12 @@ void CreditTab::emptyTable() {
     ui_.balance[row]->clear();
     ui_.running[row]->clear();
   }
+}
+
+// Emptying the list is no choice of an item.
+void CreditTab::clearList() {
+  const QSignalBlocker quiet(ui_.items);
+  ui_.items->clear();
 }
 
 void CreditTab::emptyTotals() {

@@ -42,6 +42,7 @@ class CreditTab : public TabPage {
   void showTable(const CreditTable& table);
   void emptyTable();
   void emptyTotals();
+  void clearList();
   void forgetShownItem();
   QString openingFileName() const;
 
