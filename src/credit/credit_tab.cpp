@@ -49,7 +49,7 @@ QString CannotShowItemMessage(const std::string& detail) {
 }
 
 QString CannotTotalMessage(const std::vector<std::string>& problems) {
-  QString prompt = Utf8("読み込めないデータファイルがあるため、その種別の合計は表示していません。\n") + Utf8(kUnreadable);
+  QString prompt = Utf8("次の理由で、表示できない合計があります。どのファイルにも何も書き込んでいません。\n\n");
   for (const std::string& problem : problems) prompt += Utf8(problem) + '\n';
   return prompt.trimmed();
 }

@@ -32,15 +32,13 @@ std::optional<CreditSums> KindCreditSums(MonthTable& shared, const std::string& 
   return sums;
 }
 
-std::optional<CreditSums> Added(const std::optional<CreditSums>& a, const std::optional<CreditSums>& b,
-                                std::vector<std::string>& problems) {
-  if (!a || !b) return std::nullopt;
+// `sums` when its open amount, too, is within the range.
+std::optional<CreditSums> InRange(const CreditSums& sums, const char* side, std::vector<std::string>& problems) {
   try {
-    CreditSums sum{a->amount + b->amount, a->settled + b->settled};
-    sum.open();
-    return sum;
+    sums.open();
+    return sums;
   } catch (const CurrencyOverflow&) {
-    problems.push_back("買掛の合計が扱える金額の範囲を超えています");
+    problems.push_back(std::string(side) + "の合計が扱える金額の範囲を超えています");
     return std::nullopt;
   }
 }
@@ -59,18 +57,20 @@ CreditSums CreditSumsOfMonth(const MonthTable& table, Currency taxFactor) {
 
 CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, Currency taxFactor) {
   CreditTotals totals;
-  totals.receivable = KindCreditSums(shared, dataDir, "uri", taxFactor, totals.problems);
-  if (totals.receivable) {
+  std::vector<std::string>& problems = totals.problems;
+  if (const auto sales = KindCreditSums(shared, dataDir, "uri", taxFactor, problems))
+    totals.receivable = InRange(*sales, "売掛", problems);
+
+  const auto purchases = KindCreditSums(shared, dataDir, "shi", taxFactor, problems);
+  const auto expenses = KindCreditSums(shared, dataDir, "kei", taxFactor, problems);
+  if (purchases && expenses) {
     try {
-      totals.receivable->open();
+      totals.payable = InRange({purchases->amount + expenses->amount, purchases->settled + expenses->settled},
+                               "買掛", problems);
     } catch (const CurrencyOverflow&) {
-      totals.problems.push_back("売掛の合計が扱える金額の範囲を超えています");
-      totals.receivable.reset();
+      problems.push_back("買掛の合計が扱える金額の範囲を超えています");
     }
   }
-  const std::optional<CreditSums> purchases = KindCreditSums(shared, dataDir, "shi", taxFactor, totals.problems);
-  const std::optional<CreditSums> expenses = KindCreditSums(shared, dataDir, "kei", taxFactor, totals.problems);
-  totals.payable = Added(purchases, expenses, totals.problems);
   return totals;
 }
 

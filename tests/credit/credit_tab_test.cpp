@@ -150,6 +150,14 @@ TEST_F(CreditTabTest, ADamagedFileIsNamedAndTheTabStaysUsable) {
   clickKind("経費");
   clickItem(0);
   EXPECT_EQ(cell("Label106", 13), U("1,200"));
+
+  // The totals show the side whose files could be read.
+  click("Command22");
+  ASSERT_EQ(messages().size(), 2u);
+  EXPECT_TRUE(messages()[1].contains(U("M-4uri.DAT"))) << messages()[1].toStdString();
+  EXPECT_EQ(text("Label102"), QString());
+  EXPECT_EQ(text("Label104"), QString());
+  EXPECT_EQ(text("Label109"), U("1,300"));
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
 }
 
