@@ -81,8 +81,8 @@ TEST_F(DailyProfitTabTest, CellsStandAtTheirDesignedPlaces) {
   };
   const std::vector<Place> places = {
       {Indexed("Label11", 0), 300, 710, 340, 270},     {Indexed("Label12", 0), 630, 710, 1230, 270},
-      {Indexed("Label14", 31), 4320, 710, 1230, 270},   {Indexed("Label14", 123), 5550, 6950, 900, 270},
-      {Indexed("Label14", 309), 9885, 6950, 1305, 270}, {U("Label15"), 630, 7250, 1230, 270},
+      {Indexed("Label14", 31), 4320, 710, 1230, 270},   {Indexed("Label14", 123), 5550, 7010, 900, 270},
+      {Indexed("Label14", 309), 9885, 7010, 1305, 270}, {U("Label15"), 630, 7250, 1230, 270},
       {U("Label23"), 9885, 7250, 1305, 270},            {U("Label34"), 300, 440, 340, 270},
       {U("Label28"), 4320, 435, 1230, 270},             {Indexed("Option3", 11), 9360, 7550, 555, 315},
       {U("Command16"), 10200, 7550, 975, 315}};

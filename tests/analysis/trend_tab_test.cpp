@@ -127,8 +127,8 @@ TEST_F(TrendTabTest, NegativeTallerThanTheHighestIsRedAndClippedAtTheTop) {
   clickKind(0);
   clickItem(0);
   EXPECT_EQ(keyFigures(), QStringList({U("2 "), U("-2,000 "), U("1,000 "), U("-3,000 "), U("-1,000 ")}));
-  const auto bar = column(shown(), TrendSlot(4, 2));
-  EXPECT_EQ(pixels(bar, kRed), TwipsToPixels(kTrendBaseline));  // from the top edge down to the baseline
+  // Drawn from the top edge of the picture down to the baseline.
+  EXPECT_EQ(pixels(column(picture().drawing(), TrendSlot(4, 2)), kRed), TwipsToPixels(kTrendBaseline));
 }
 
 TEST_F(TrendTabTest, ItemWithoutAmountsShowsZerosAndNoBars) {
