@@ -27,20 +27,19 @@ float Rate(Currency part, Currency whole) {
 
 }  // namespace
 
-DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, Currency taxFactor) {
-  DailyProfitFigures f;
-  for (int k = 0; k < 3; ++k) {
-    f.kindHasItems[k] = !kinds[k].empty();
-    for (const MonthRow& row : kinds[k]) {
-      const bool exclusive = IsTaxExclusive(row.attr);
-      for (int d = 1; d <= kDays; ++d) {
-        const Currency v = exclusive ? row.amount[d] * taxFactor : row.amount[d];
-        DayFigures& day = f.day[d];
-        (k == 0 ? day.sales : k == 1 ? day.purchases : day.expenses) += v;
-      }
+void AddKindToDailyProfit(DailyProfitFigures& f, int kind, const std::vector<MonthRow>& rows, Currency taxFactor) {
+  f.kindHasItems[kind] = !rows.empty();
+  for (const MonthRow& row : rows) {
+    const bool exclusive = IsTaxExclusive(row.attr);
+    for (int d = 1; d <= kDays; ++d) {
+      const Currency v = exclusive ? row.amount[d] * taxFactor : row.amount[d];
+      DayFigures& day = f.day[d];
+      (kind == 0 ? day.sales : kind == 1 ? day.purchases : day.expenses) += v;
     }
   }
+}
 
+void FinishDailyProfit(DailyProfitFigures& f) {
   Currency grossCum, netCum;
   for (int d = 1; d <= kDays; ++d) {
     DayFigures& day = f.day[d];
@@ -65,6 +64,12 @@ DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>
     f.grossMargin = f.grossTotal.toDouble() / f.salesTotal.toDouble();
     f.netMargin = f.netTotal.toDouble() / f.salesTotal.toDouble();
   }
+}
+
+DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, Currency taxFactor) {
+  DailyProfitFigures f;
+  for (int k = 0; k < 3; ++k) AddKindToDailyProfit(f, k, kinds[k], taxFactor);
+  FinishDailyProfit(f);
   return f;
 }
 
@@ -101,25 +106,31 @@ double RateAsDecimal(float rate) {
 DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const std::string& dataDir, int month,
                                  Currency taxFactor) {
   const std::string suffix = MonthSuffix(month);
-  std::array<std::vector<MonthRow>, 3> kinds;
+  // One file at a time: a click holds the bytes and rows of one file only,
+  // as a load of the month table does; the last (the expenses) goes into the
+  // table.
+  DailyProfitFigures figures;
+  std::vector<MonthRow> expenses;
   DailyProfitTable cells;
-  for (int k = 0; k < 3; ++k) {
-    const std::filesystem::path path = MonthFilePath(dataDir, suffix, kDailyKinds[k]);
-    if (const std::optional<std::string> bytes = ReadWholeFile(path))
-      kinds[k] = ParseMonthFile(*bytes, path.filename().string());
-  }
   try {
-    cells = DailyProfitCells(ComputeDailyProfit(kinds, taxFactor));
+    for (int k = 0; k < 3; ++k) {
+      const std::filesystem::path path = MonthFilePath(dataDir, suffix, kDailyKinds[k]);
+      std::vector<MonthRow> rows;
+      if (const std::optional<std::string> bytes = ReadWholeFile(path))
+        rows = ParseMonthFile(*bytes, path.filename().string());
+      AddKindToDailyProfit(figures, k, rows, taxFactor);
+      if (k == 2) expenses = std::move(rows);
+    }
+    FinishDailyProfit(figures);
+    cells = DailyProfitCells(figures);
   } catch (const CurrencyOverflow&) {
     throw FileError(std::to_string(month) + "月の金額の合計が扱える範囲を超えています");
   }
 
   selMonth = suffix;
   table.FileMonth = suffix;
-  for (int k = 0; k < 3; ++k) {
-    table.FileKind = kDailyKinds[k];
-    PutRows(table, std::move(kinds[k]));
-  }
+  table.FileKind = kDailyKinds[2];
+  PutRows(table, std::move(expenses));
   return cells;
 }
 

@@ -38,6 +38,13 @@ struct DailyProfitFigures {
 // CurrencyOverflow when a figure leaves the Currency range.
 DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, Currency taxFactor);
 
+// The same in steps, one file at a time: add the rows of kind 0 (sales),
+// 1 (purchases) and 2 (expenses), then finish the profits, running sums,
+// margins and totals.
+void AddKindToDailyProfit(DailyProfitFigures& figures, int kind, const std::vector<MonthRow>& rows,
+                          Currency taxFactor);
+void FinishDailyProfit(DailyProfitFigures& figures);
+
 // The value columns of the table, left to right.
 enum class DailyColumn { Sales, Purchases, Expenses, Gross, GrossMargin, Net, NetMargin, GrossCum, NetCum };
 inline constexpr int kDailyColumns = 9;
