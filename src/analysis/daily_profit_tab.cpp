@@ -1,18 +1,70 @@
 #include "analysis/daily_profit_tab.h"
 
+#include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
-
-#include "platform/push_button.h"
+#include <exception>
 
 namespace tarvelo {
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString CannotShowMessage(int month, const char* detail) {
+  return QString::fromUtf8("%1月の日計損益を表示できませんでした。データファイルには何も書き込んでいません。\n\n")
+             .arg(month) +
+         QString::fromUtf8(detail);
+}
+
+void UnselectAll(QButtonGroup* group) {
+  group->setExclusive(false);
+  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+  group->setExclusive(true);
+}
+
+}  // namespace
 
 DailyProfitTab::DailyProfitTab(MainState& state, Dialogs& dialogs, QWidget* parent)
     : TabPage(parent), state_(state), dialogs_(dialogs) {}
 
 void DailyProfitTab::build() {
-  command16_ = MakeCommandButton(this, QStringLiteral("Command16"), QString::fromUtf8("印刷"), 10200, 7550, 975, 315);
-  SetButtonColour(command16_, QColor(0xC0, 0xFF, 0xC0));
-  connect(command16_, &QPushButton::clicked, this, &TabPage::printWindowRequested);
+  grid_ = BuildDailyGrid(this);
+  connect(grid_.monthGroup, &QButtonGroup::idClicked, this, &DailyProfitTab::chooseMonth);
+  connect(grid_.print, &QPushButton::clicked, this, &TabPage::printWindowRequested);
+}
+
+void DailyProfitTab::applyResetStep(int step) {
+  if (step == 8) emptyTable();
+  if (step == 10) UnselectAll(grid_.monthGroup);
+}
+
+void DailyProfitTab::emptyTable() {
+  for (int d = 1; d <= kDays; ++d)
+    for (QLabel* cell : grid_.cells[d]) cell->clear();
+  for (QLabel* total : grid_.totals) total->clear();
+}
+
+void DailyProfitTab::chooseMonth(int monthIndex) {
+  emptyTable();
+  const int month = monthIndex + 1;
+  DailyProfitTable table;
+  try {
+    table = ShowDailyProfit(state_.month, state_.SelMonth, state_.DataDir(), month, state_.TaxFactor());
+  } catch (const std::exception& e) {
+    // The table stays empty; the user may pick another month.
+    dialogs_.message(CannotShowMessage(month, e.what()), Buttons::Ok, Icon::Warning);
+    return;
+  }
+  for (int d = 1; d <= kDays; ++d) {
+    for (int col = 0; col < kDailyColumns; ++col) {
+      const DailyCell& cell = table.cells[d][col];
+      QLabel* label = grid_.cells[d][col];
+      label->setText(Utf8(cell.text));
+      SetCellRed(label, cell.red);
+    }
+  }
+  for (std::size_t i = 0; i < table.totals.size(); ++i) grid_.totals[i]->setText(Utf8(table.totals[i]));
 }
 
 }  // namespace tarvelo

@@ -1,10 +1,10 @@
 #pragma once
-// Tab 1 "日計損益": the daily profit and loss of a month.
+// Tab 1 "日計損益": the daily profit and loss of a month, chosen with the
+// twelve month buttons, and "印刷" for a print of the window.
+#include "analysis/daily_grid_panel.h"
 #include "platform/dialogs.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
-
-class QPushButton;
 
 namespace tarvelo {
 
@@ -15,11 +15,16 @@ class DailyProfitTab : public TabPage {
 
  protected:
   void build() override;
+  // Step 8 empties the grid and the totals; step 10 unselects the months.
+  void applyResetStep(int step) override;
 
  private:
+  void chooseMonth(int monthIndex);
+  void emptyTable();
+
   MainState& state_;
   Dialogs& dialogs_;
-  QPushButton* command16_ = nullptr;  // "印刷"
+  DailyGrid grid_;
 };
 
 }  // namespace tarvelo

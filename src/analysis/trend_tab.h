@@ -1,12 +1,24 @@
 #pragma once
-// Tab 2 "年間推移": the yearly trend of an item or a kind as a bar graph.
+// Tab 2 "年間推移": the yearly trend of an item or a whole kind as a bar graph
+// with its key figures. A kind is chosen with Option4, an item in List2; the
+// kind total is drawn by Command11.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "platform/dialogs.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
 
+class QButtonGroup;
+class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace tarvelo {
+
+class TrendPicture;
+struct KeyFigureTexts;
 
 class TrendTab : public TabPage {
   Q_OBJECT
@@ -15,11 +27,42 @@ class TrendTab : public TabPage {
 
  protected:
   void build() override;
+  // Steps 2 (kind total disabled), 3 (picture cleared), 9 (key figures
+  // emptied), 11 (kinds unselected) and 12 (list emptied).
+  void applyResetStep(int step) override;
 
  private:
+  void chooseKind(int kindIndex);
+  void drawItem();
+  void drawKindTotal();
+  // Loads the year of the chosen kind; false (after a message) when a file
+  // of it is damaged.
+  bool loadYear(bool* anyFileRead);
+  void showKeyFigures(const KeyFigureTexts& texts);
+  void emptyKeyFigures();
+  void warn(const QString& prompt);
+
   MainState& state_;
   Dialogs& dialogs_;
-  QPushButton* command9_ = nullptr;  // "印　　刷"
+
+  TrendPicture* picture_ = nullptr;   // Picture1
+  QListWidget* items_ = nullptr;            // List2
+  // Label44 working days, Label43 total, Label40 highest, Label41 lowest,
+  // Label42 average.
+  QLabel* workingDays_ = nullptr;
+  QLabel* total_ = nullptr;
+  QLabel* highest_ = nullptr;
+  QLabel* lowest_ = nullptr;
+  QLabel* average_ = nullptr;
+  QLabel* hint_ = nullptr;                  // Label36
+  QPushButton* kindTotal_ = nullptr;        // Command11
+  std::array<QPushButton*, 3> kinds_{};     // Option4(0..2)
+  QButtonGroup* kindGroup_ = nullptr;
+  QPushButton* print_ = nullptr;            // Command9 "印　　刷"
+
+  // The kind chosen on this tab and the attributes of the items it listed.
+  std::string kindCode_;
+  std::vector<std::string> listedAttrs_;
 };
 
 }  // namespace tarvelo

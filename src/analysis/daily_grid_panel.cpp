@@ -1,0 +1,171 @@
+#include "analysis/daily_grid_panel.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/push_button.h"
+#include "platform/twips.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+const QColor kLightYellow(0xFF, 0xFF, 0xC0);
+const QColor kDarkRed(0x80, 0x40, 0x40);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+// Rows of the grid: day d has its top at 710 + 210 (d - 1); every label is 270
+// high, so neighbouring rows overlap by 60 and share one border line.
+constexpr double kFirstRowTop = 710;
+constexpr double kRowStep = 210;
+constexpr double kRowHeight = 270;
+constexpr double kHeaderTop = 435;
+constexpr double kTotalsTop = 7250;
+constexpr double kButtonTop = 7550;
+
+struct Column {
+  double left, width;
+  const char* header;      // header label and its caption
+  const char* caption;
+  const char* cellName;    // name of the cell array
+  int firstIndex;          // index of day 1 in it
+};
+
+// The day column first, then the nine value columns in DailyColumn order.
+constexpr Column kDayColumn{300, 340, "Label34", "日", "Label11", 0};
+constexpr Column kValueColumns[kDailyColumns] = {
+    {630, 1230, "Label25", "売上", "Label12", 0},     {1860, 1230, "Label26", "仕入", "Label13", 0},
+    {3090, 1230, "Label27", "経費", "Label14", 0},    {4320, 1230, "Label28", "粗利益", "Label14", 31},
+    {5550, 900, "Label29", "粗利率", "Label14", 93},  {6450, 1230, "Label30", "純利益", "Label14", 62},
+    {7680, 900, "Label31", "純利率", "Label14", 124}, {8580, 1305, "Label32", "粗利累計", "Label14", 248},
+    {9885, 1305, "Label33", "純利累計", "Label14", 279}};
+
+// A bordered cell of the grid. The border is drawn in black whatever the text
+// colour, so a red figure does not turn its frame red.
+class GridCell : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+QLabel* Cell(QWidget* page, const QString& name, double left, double top, double width, const QFont& font,
+             const QPalette& palette, Qt::Alignment align) {
+  auto* cell = new GridCell(page);
+  cell->setObjectName(name);
+  cell->setFont(font);
+  cell->setPalette(palette);
+  cell->setAutoFillBackground(true);
+  cell->setAlignment(align);
+  cell->setContentsMargins(1, 1, 3, 1);
+  PlaceTwips(cell, left, top, width, kRowHeight);
+  return cell;
+}
+
+QPalette Colours(const QPalette& base, const QColor& background, const QColor& text) {
+  QPalette p = base;
+  p.setColor(QPalette::Window, background);
+  p.setColor(QPalette::WindowText, text);
+  return p;
+}
+
+// "１月" .. "１２月": the month in full-width digits.
+QString MonthCaption(int month) {
+  QString digits = QString::number(month);
+  for (QChar& c : digits) c = QChar(0xFF10 + (c.unicode() - u'0'));
+  return digits + Utf8("月");
+}
+
+}  // namespace
+
+DailyGrid BuildDailyGrid(QWidget* page) {
+  DailyGrid grid;
+  const QPalette system = page->palette();
+  const QFont cellFont = JapaneseFont(Utf8("ＭＳ Ｐゴシック"), 9);
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+
+  // Headers on light yellow.
+  const QPalette headerColours = Colours(system, kLightYellow, Qt::black);
+  const QFont headerFont = JapaneseFont(Utf8("ＭＳ 明朝"), 11.25);
+  auto header = [&](const Column& c, double top, const QFont& font) {
+    auto* label = new QLabel(Utf8(c.caption), page);
+    label->setObjectName(Utf8(c.header));
+    label->setFont(font);
+    label->setPalette(headerColours);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignCenter);
+    PlaceTwips(label, c.left, top, c.width, kRowHeight);
+  };
+  header(kDayColumn, 440, JapaneseFont(Utf8("ＭＳ Ｐゴシック"), 11.25));
+  for (int col = 0; col < kDailyColumns; ++col)
+    header(kValueColumns[col], col == 0 ? 440 : kHeaderTop, headerFont);
+
+  // Day numbers, then the value cells, row by row so that each row lies over
+  // the bottom edge of the row above it.
+  const QPalette dayColours = Colours(system, kLightYellow, Qt::black);
+  const QPalette cellColours = Colours(system, system.color(QPalette::Base), system.color(QPalette::Text));
+  const QFont dayFont = JapaneseFont(Utf8("ＭＳ Ｐゴシック"), 9.75);
+  for (int d = 1; d <= kDays; ++d) {
+    const double top = kFirstRowTop + kRowStep * (d - 1);
+    QLabel* day = Cell(page, QStringLiteral("Label11(%1)").arg(d - 1), kDayColumn.left, top, kDayColumn.width,
+                       dayFont, dayColours, right);
+    day->setText(QString::number(d));
+    for (int col = 0; col < kDailyColumns; ++col) {
+      const Column& c = kValueColumns[col];
+      const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(c.cellName)).arg(c.firstIndex + d - 1);
+      grid.cells[d][col] = Cell(page, name, c.left, top, c.width, cellFont, cellColours, right);
+    }
+  }
+
+  // Totals row: light yellow on dark red; "計" in white.
+  const QPalette totalColours = Colours(system, kDarkRed, kLightYellow);
+  const double totalsTop = kTotalsTop;
+  QLabel* sum = Cell(page, QStringLiteral("Label24"), kDayColumn.left, totalsTop, kDayColumn.width, cellFont,
+                     Colours(system, kDarkRed, Qt::white), Qt::AlignCenter);
+  sum->setText(Utf8("計"));
+  for (int i = 0; i < 7; ++i)
+    grid.totals[i] = Cell(page, QStringLiteral("Label%1").arg(15 + i), kValueColumns[i].left, totalsTop,
+                          kValueColumns[i].width, cellFont, totalColours, right);
+  Cell(page, QStringLiteral("Label22"), kValueColumns[7].left, totalsTop, kValueColumns[7].width, cellFont,
+       totalColours, right);
+  Cell(page, QStringLiteral("Label23"), kValueColumns[8].left, totalsTop, kValueColumns[8].width, cellFont,
+       totalColours, right);
+
+  // Month buttons and "印刷".
+  constexpr double kMonthLefts[12] = {300, 1123, 1946, 2769, 3592, 4415, 5238, 6061, 6884, 7707, 8530, 9360};
+  grid.monthGroup = new QButtonGroup(page);
+  for (int i = 0; i < 12; ++i) {
+    QPushButton* b = MakeCommandButton(page, QStringLiteral("Option3(%1)").arg(i), MonthCaption(i + 1),
+                                       kMonthLefts[i], kButtonTop, 555, 315);
+    b->setCheckable(true);
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { padding: 0px; }"
+        "QPushButton:checked { background-color: #1f4e8c; color: white; border: 1px solid #10284a; }"));
+    grid.monthGroup->addButton(b, i);
+    grid.months[i] = b;
+  }
+  grid.print = MakeCommandButton(page, QStringLiteral("Command16"), Utf8("印刷"), 10200, kButtonTop, 975, 315);
+  SetButtonColour(grid.print, QColor(0xC0, 0xFF, 0xC0));
+  return grid;
+}
+
+void SetCellRed(QLabel* cell, bool red) {
+  const QColor colour = red ? kRed : QColor(Qt::black);
+  if (cell->palette().color(QPalette::WindowText) == colour) return;
+  QPalette p = cell->palette();
+  p.setColor(QPalette::WindowText, colour);
+  cell->setPalette(p);
+}
+
+}  // namespace tarvelo
