@@ -19,9 +19,8 @@ int HalfWidthPositions(const std::string& utf8) {
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
     const std::size_t len = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     // U+FF61 .. U+FF9F are EF BD A1 .. EF BE 9F.
-    const bool halfKana = len == 3 && lead == 0xEF &&
-                          ((static_cast<unsigned char>(utf8[i + 1]) == 0xBD && static_cast<unsigned char>(utf8[i + 2]) >= 0xA1) ||
-                           static_cast<unsigned char>(utf8[i + 1]) == 0xBE);
+    const auto byte = [&utf8, i](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
+    const bool halfKana = len == 3 && lead == 0xEF && ((byte(1) == 0xBD && byte(2) >= 0xA1) || byte(1) == 0xBE);
     positions += (len == 1 || halfKana) ? 1 : 2;
     i += len;
   }
@@ -74,7 +73,8 @@ class InvoiceTooWideTest : public ::testing::TestWithParam<TooWideCase> {};
 
 TEST_P(InvoiceTooWideTest, AmountBeyondItsColumnIsRefused) {
   const TooWideCase& c = GetParam();
-  const InvoiceSheet sheet = SheetWithAmount(Currency::fromDouble(std::stod(c.day)), Currency::fromDouble(std::stod(c.tax)));
+  const InvoiceSheet sheet =
+      SheetWithAmount(Currency::fromDouble(std::stod(c.day)), Currency::fromDouble(std::stod(c.tax)));
   if (c.refused)
     EXPECT_THROW(LayOutInvoice(sheet), Error);
   else
