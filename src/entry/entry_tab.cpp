@@ -1,18 +1,21 @@
 #include "entry/entry_tab.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 #include "core/error.h"
 #include "core/fixed_field.h"
 #include "core/number_format.h"
 #include "entry/calculator_panel.h"
 #include "entry/clock_panel.h"
+#include "invoice/invoice_print_panel.h"
 #include "ledger/month_table.h"
 #include "platform/twips.h"
 
@@ -72,8 +75,8 @@ QString TooLargeToShowMessage() { return Utf8("金額が大きすぎるため表
 
 }  // namespace
 
-EntryTab::EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : TabPage(parent), state_(state), dialogs_(dialogs) {}
+EntryTab::EntryTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces, QWidget* parent)
+    : TabPage(parent), state_(state), dialogs_(dialogs), printSurfaces_(std::move(printSurfaces)) {}
 
 void EntryTab::build() {
   ui_ = BuildEntryControls(this);
@@ -92,7 +95,7 @@ void EntryTab::build() {
   connect(ui_.items, &QListWidget::itemClicked, this, &EntryTab::chooseItem);
   connect(ui_.dayGroup, &QButtonGroup::idClicked, this, &EntryTab::chooseDay);
   connect(ui_.credit, &QPushButton::clicked, this, &EntryTab::startCreditMode);
-  connect(ui_.invoice, &QPushButton::clicked, this, &EntryTab::invoiceRequested);
+  connect(ui_.invoice, &QPushButton::clicked, this, &EntryTab::printInvoice);
   connect(ui_.print, &QPushButton::clicked, this, &TabPage::printWindowRequested);
   connect(ui_.end, &QPushButton::clicked, this, &TabPage::endProgramRequested);
   connect(calculator_, &CalculatorPanel::okClicked, this, &EntryTab::postTotal);
@@ -336,6 +339,47 @@ void EntryTab::showFileAfterFailedSave() {
   }
   showMonthTotal();
   showShare();
+}
+
+// --- invoice -------------------------------------------------------------------
+
+void EntryTab::printInvoice() {
+  if (!hasTarget()) return;
+  const InvoiceJob job{state_.DataDir(),
+                       {target_.fileKind, target_.fileMonth, target_.row, target_.itemName},
+                       state_.TaxFactor(),
+                       state_.settings.user,
+                       QDate::currentDate()};
+  const InvoiceOutcome outcome = PrintInvoice(dialogs_, printSurfaces_, job, [this](const InvoiceFigures& f) {
+    for (int d = 1; d <= kDays; ++d) ui_.dayAmount[d - 1]->setText(Amount(f.days[d]));
+    ui_.withoutTax->setText(Amount(f.totals.withoutTax));
+    ui_.withTax->setText(Amount(f.totals.withTax));
+  });
+  if (outcome != InvoiceOutcome::Cancelled) showChosenMonthAgain();
+}
+
+// The chosen month's file read afresh into the shared table, the chosen
+// item's day amounts and totals shown from it. Whatever went wrong with the
+// invoice has been told already; a file or row that cannot be shown leaves
+// the boxes empty.
+void EntryTab::showChosenMonthAgain() {
+  MonthTable& t = state_.month;
+  t.FileMonth = target_.fileMonth;
+  t.FileKind = target_.fileKind;
+  const int row = target_.row;
+  try {
+    TukiLoad(t, state_.DataDir(), state_.TaxFactor());
+    if (row <= t.RowCount && t.ItemName[row] == target_.itemName) {
+      state_.SelRow = static_cast<std::int16_t>(row);
+      state_.SelRowTotal = showDays(t.DayAmount[row]);
+      showItemTotals(state_.SelRowTotal, t.ItemAttr[row]);
+      return;
+    }
+  } catch (const std::exception&) {
+  }
+  emptyDays();
+  ui_.withoutTax->clear();
+  ui_.withTax->clear();
 }
 
 // --- displays --------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "entry/item_figures.h"
 #include "entry/posting.h"
 #include "platform/dialogs.h"
+#include "platform/print_surface.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
 
@@ -22,7 +23,7 @@ class ClockPanel;
 class EntryTab : public TabPage {
   Q_OBJECT
  public:
-  EntryTab(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+  EntryTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces, QWidget* parent = nullptr);
 
   // Shows `now` in the clock (Timer1 does so every 100 ms).
   void showClock(const QDateTime& now);
@@ -36,11 +37,6 @@ class EntryTab : public TabPage {
   // and nothing shows where a posting would go.
   void applyResetStep(int step) override;
 
- signals:
-  // "請求書" was clicked: print the invoice of the chosen credit customer for
-  // the chosen month (EntryKind, SelMonth, SelRow and the month table).
-  void invoiceRequested();
-
  private:
   // Handlers of the user's choices.
   void chooseKind(int kindIndex);
@@ -49,6 +45,10 @@ class EntryTab : public TabPage {
   void chooseDay(int dayIndex);
   void startCreditMode();
   void postTotal();
+  // "請求書": the invoice of the chosen credit customer for the chosen month;
+  // afterwards the day boxes and totals show the chosen month again.
+  void printInvoice();
+  void showChosenMonthAgain();
 
   // After a posting, successful or not.
   void showPosted();
@@ -72,6 +72,7 @@ class EntryTab : public TabPage {
 
   MainState& state_;
   Dialogs& dialogs_;
+  PrintSurfaceFactory printSurfaces_;
   EntryControls ui_;
   CalculatorPanel* calculator_ = nullptr;
   ClockPanel* clock_ = nullptr;

@@ -41,7 +41,7 @@ MainWindow::MainWindow(Dialogs& dialogs, PrintSurfaceFactory printSurfaces, cons
   setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
   PlaceTwips(tabs_, 0, 0, kClientWidthTwips, kClientHeightTwips);
 
-  pages_ = {new EntryTab(state_, dialogs_),   new DailyProfitTab(state_, dialogs_),
+  pages_ = {new EntryTab(state_, dialogs_, printSurfaces_), new DailyProfitTab(state_, dialogs_),
             new TrendTab(state_, dialogs_),   new SettlementTab(state_, dialogs_, printSurfaces_),
             new MaintenanceTab(state_, dialogs_), new CreditTab(state_, dialogs_)};
   const char* const captions[kTabCount] = {"入力", "日計損益", "年間推移", "決算", "メンテナンス", "掛管理  "};

@@ -166,9 +166,10 @@ TEST_F(EntryTabTest, InvoiceButtonFollowsKindAndItem) {
   clickMonth(5);
   clickItem(1);  // credit customer
   ASSERT_TRUE(button("Command10")->isEnabled());
-  QSignalSpy invoice(tab_.get(), &EntryTab::invoiceRequested);
+  dialogs_.setScriptedAnswerer([](const Dialogs::Shown&) { return kAnswerCancel; });
   click("Command10");
-  EXPECT_EQ(invoice.count(), 1);
+  EXPECT_EQ(messages(), std::vector<QString>{U("請求書の印刷を行います")});
+  EXPECT_TRUE(surfaces_.made.empty());
 
   clickKind("売上");  // keeps its state
   EXPECT_TRUE(button("Command10")->isEnabled());

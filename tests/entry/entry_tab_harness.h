@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "entry/entry_tab.h"
 #include "fixtures/year_folder.h"
+#include "platform/recording_print_surface.h"
 #include "platform/twips.h"
 
 namespace tarvelo::testing {
@@ -33,7 +35,10 @@ class EntryTabTest : public ::testing::Test {
     state_.settings.user.TaxRate = Currency::fromInt(5);
     state_.settings.TaxFactor = Currency::fromDouble(1.05);
     dialogs_.setScriptedAnswerer([](const Dialogs::Shown&) { return kAnswerOk; });
-    tab_ = std::make_unique<EntryTab>(state_, dialogs_);
+    tab_ = std::make_unique<EntryTab>(state_, dialogs_, [this](const QString& documentName) {
+      if (whilePrinting_) whilePrinting_();
+      return surfaces_.factory()(documentName);
+    });
     tab_->resize(TwipsSize(11550, 7935));
     tab_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tab_.get()));
@@ -118,6 +123,8 @@ class EntryTabTest : public ::testing::Test {
   std::string dataDir_;
   MainState state_;
   Dialogs dialogs_;
+  RecordingPrintSurfaces surfaces_;  // every page the tab printed
+  std::function<void()> whilePrinting_;  // called when the tab opens a print surface
   std::unique_ptr<EntryTab> tab_;
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+// The figures of an invoice for one credit customer: the billing period set by
+// the customer's closing day, the amount of each day billed, and the totals
+// without and with tax by the customer's tax mode.
+#include <string>
+
+#include "core/currency.h"
+#include "entry/item_figures.h"
+
+namespace tarvelo {
+
+// A month-end customer closes on the last day line of the month: every day
+// of the chosen month is billed, nothing of the month before.
+inline constexpr int kMonthEndClosing = kDays;
+
+// The closing day written from the third character of a credit item's
+// attribute: 31 for "月末", the whole number at the start of the field for
+// "25日", "20日", ... "5日" (1 .. 31). 0 when the field names no closing day
+// (a cash item's "**", an empty field, a fraction, a number out of range).
+int ClosingDayOf(const std::string& attr);
+
+// Month suffix of the month before the chosen month "-1" .. "-12": "-0" (the
+// previous year's December) for January.
+std::string MonthBeforeSuffix(const std::string& monthSuffix);
+
+// The month number printed for a month suffix ("-5" -> 5).
+int MonthNumberOf(const std::string& monthSuffix);
+
+struct InvoiceFigures {
+  int closingDay = kMonthEndClosing;  // 1 .. 30, or kMonthEndClosing
+  DayColumn days{};   // the amount billed for day 1 .. 31 (day 0 unused)
+  Currency total;     // the sum of the billed days
+  ItemTotals totals;  // without and with tax, as the entry display shows them
+  Currency tax;       // what the two totals show as whole units, the one minus the other
+
+  bool hasClosingDay() const { return closingDay < kMonthEndClosing; }
+};
+
+// Days 1 .. closingDay come from `chosen`, the days after it from `before`
+// (not read for a month-end customer). The totals follow the tax mode of
+// `attr` as on the entry display. Throws CurrencyOverflow when a sum or a
+// total leaves the range of Currency.
+InvoiceFigures BillingFigures(const DayColumn& chosen, const DayColumn& before, int closingDay,
+                              const std::string& attr, Currency taxFactor);
+
+// An amount as a box formatted with "#,##0 " shows it and as the printed page
+// reads it back: rounded to a whole number, halves away from zero.
+Currency ShownWholeAmount(Currency amount);
+
+}  // namespace tarvelo

@@ -1,0 +1,90 @@
+#include "invoice/invoice_page.h"
+
+#include "core/error.h"
+#include "core/fixed_field.h"
+#include "core/number_format.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Widths of the right-aligned fields: day numbers, day amounts, the tax line
+// of the detail frame and the summary amounts. With them the last digit of
+// every amount in a column falls on the nineteenth half-width position.
+constexpr std::size_t kDayNumberWidth = 4;
+constexpr std::size_t kDayAmountWidth = 13;
+constexpr std::size_t kDetailTaxWidth = 12;
+constexpr std::size_t kSummaryWidth = 20;
+
+// Detail grid: four columns of eight rows, 300 twips apart.
+constexpr double kColumnX[] = {200, 2820, 5740, 8640};
+constexpr double kGridTop = 1900;
+constexpr double kRowStep = 300;
+constexpr int kRowsPerColumn = 8;
+
+constexpr const char* kTooWide =
+    "金額の桁数が請求書の欄に収まらないため、請求書を印刷できません。請求書は印刷していません。";
+
+// `amount` in `pattern`, right-aligned in `width`; an amount wider than its
+// column is refused instead of being cut.
+std::string Column(Currency amount, const char* pattern, std::size_t width) {
+  const std::string text = Format(amount, pattern);
+  if (text.size() > width) throw Error(kTooWide);  // the formatted amount is ASCII
+  return RightAligned(text, width);
+}
+
+std::string DayLine(int day, Currency amount) {
+  return RightAligned(NumberText(day), kDayNumberWidth) + "日" + Column(amount, "#,##0", kDayAmountWidth);
+}
+
+}  // namespace
+
+InvoicePage LayOutInvoice(const InvoiceSheet& sheet) {
+  const InvoiceFigures& f = sheet.figures;
+  const UserInfo& u = sheet.user;
+  const std::string month = NumberText(sheet.month);
+  InvoicePage page;
+  auto text = [&page](double points, double x, double y, std::string line) {
+    page.texts.push_back({points, x, y, std::move(line)});
+  };
+
+  text(20, 1000, 100, "請 求 書");
+  text(10, 9500, 300, sheet.date);
+  text(14, 700, 750, sheet.customer + " 様");
+  text(14, 7500, 750, u.UserCompany);
+  text(12, 7000, 1050, u.UserAddress);
+  text(12, 7000, 1300, "TEL " + u.UserPhone);
+  text(12, 1800, 1480, month + "月期お買上明細");
+  for (int d = 1; d <= kDays; ++d) {
+    const int column = (d - 1) / kRowsPerColumn;
+    const int row = (d - 1) % kRowsPerColumn;
+    text(12, kColumnX[column], kGridTop + kRowStep * row, DayLine(d, f.days[d]));
+  }
+  text(12, 8640, 4000, "消費税額" + Column(f.tax, "#,##0 ", kDetailTaxWidth));
+  text(12, 550, 4400, "消費税額:" + Column(f.tax, "#,##0 ", kSummaryWidth));
+  text(12, 4050, 4400, "当月金額:" + Column(f.totals.withoutTax, "#,##0 ", kSummaryWidth));
+  text(12, 7550, 4400, "合計金額:" + Column(f.totals.withTax, "#,##0 ", kSummaryWidth));
+  text(10, 550, 4800,
+       "   毎度ありがとうございます。" + month +
+           "月分のご請求金額は上記の通りとなっております よろしくお願いいたします。");
+  text(10, 3500, 5100,
+       "お振込先:   " + u.UserBank + " " + u.UserBranch + " " + u.UserAccountType + " " + u.UserAccountNo);
+  if (f.hasClosingDay()) text(10, 650, 5500, NumberText(f.closingDay + 1) + "日以降は前月の金額です。");
+  text(6, 8500, 7860, "Printed by Tarvelo V7.1.0.2");
+
+  using Kind = InvoiceShape::Kind;
+  page.shapes = {
+      {Kind::Line, 500, 550, 11000, 550},          // rule under the title
+      {Kind::Rectangle, 450, 1750, 11050, 8000},   // outer frame
+      {Kind::Rectangle, 500, 1800, 11000, 4300},   // detail frame
+      {Kind::Rectangle, 500, 4350, 11000, 4700},   // summary frame
+      {Kind::Line, 4000, 4350, 4000, 4700},        // summary dividers
+      {Kind::Line, 7500, 4350, 7500, 4700},
+      {Kind::Line, 450, 4750, 11050, 4750},        // line under the summary
+      {Kind::Line, 450, 5350, 11050, 5350},        // double rule above the note
+      {Kind::Line, 450, 5400, 11050, 5400},
+  };
+  return page;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,53 @@
+#include "invoice/invoice_print_panel.h"
+
+#include <exception>
+
+#include "platform/print_document.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
+                            const std::function<void(const InvoiceFigures&)>& showFigures) {
+  if (dialogs.message(QString::fromUtf8("請求書の印刷を行います"), Buttons::OkCancel) != kAnswerOk)
+    return InvoiceOutcome::Cancelled;
+
+  InvoicePage page;
+  try {
+    const InvoiceData data = LoadInvoice(job.dataDir, job.customer, job.taxFactor);
+    InvoiceSheet sheet{data.name, job.user, MonthNumberOf(job.customer.fileMonth),
+                       job.today.toString(QStringLiteral("yyyy/MM/dd")).toStdString(), data.figures};
+    page = LayOutInvoice(sheet);
+    showFigures(data.figures);
+  } catch (const std::exception& e) {
+    dialogs.message(Utf8(e.what()), Buttons::Ok, Icon::Warning);
+    return InvoiceOutcome::Refused;
+  }
+
+  const bool printed = PrintDocument(dialogs, surfaces, QString::fromUtf8("請求書"),
+                                     [&page](PrintSurface& surface) { DrawInvoicePage(surface, page); });
+  return printed ? InvoiceOutcome::Printed : InvoiceOutcome::PrintFailed;
+}
+
+void DrawInvoicePage(PrintSurface& surface, const InvoicePage& page) {
+  surface.setFontName(QString::fromUtf8(kInvoiceFont));
+  for (const InvoiceText& t : page.texts) {
+    surface.setFontSize(t.points);
+    surface.setCurrentX(t.x);
+    surface.setCurrentY(t.y);
+    surface.print(Utf8(t.text));
+  }
+  for (const InvoiceShape& s : page.shapes) {
+    if (s.kind == InvoiceShape::Kind::Rectangle)
+      surface.rectangle(s.x1, s.y1, s.x2, s.y2);
+    else
+      surface.line(s.x1, s.y1, s.x2, s.y2);
+  }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,42 @@
+#pragma once
+// Printing of the invoice of one credit customer through the one print
+// routine: confirmation, the billing figures read afresh, the page drawn on a
+// print surface, the outcome told to the user.
+#include <QDate>
+#include <functional>
+#include <string>
+
+#include "invoice/invoice_page.h"
+#include "invoice/invoice_source.h"
+#include "ledger/settings.h"
+#include "platform/dialogs.h"
+#include "platform/print_surface.h"
+
+namespace tarvelo {
+
+struct InvoiceJob {
+  std::string dataDir;
+  InvoiceCustomer customer;
+  Currency taxFactor;
+  UserInfo user;
+  QDate today;
+};
+
+enum class InvoiceOutcome {
+  Cancelled,    // the user answered Cancel; nothing was read or shown
+  Refused,      // the figures could not be read or printed; one message told why
+  PrintFailed,  // the page was drawn but could not be output; one message told why
+  Printed,
+};
+
+// Asks "請求書の印刷を行います"; on OK reads the billing figures, hands them to
+// `showFigures` (the entry display shows the billed period while the page is
+// printed) and prints the page.
+InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
+                            const std::function<void(const InvoiceFigures&)>& showFigures);
+
+// Draws the laid-out page: the font is set once before the title, then only
+// its size changes.
+void DrawInvoicePage(PrintSurface& surface, const InvoicePage& page);
+
+}  // namespace tarvelo
