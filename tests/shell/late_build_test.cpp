@@ -66,7 +66,10 @@ std::vector<ControlView> Snapshot(const QWidget* page) {
     ControlView c;
     c.name = w->objectName();
     c.className = QString::fromLatin1(w->metaObject()->className());
-    c.text = TextOf(w);
+    // The clock ticks between the two snapshots; its labels are compared
+    // for everything but their text.
+    const bool clock = c.name == QLatin1String("Label5") || c.name == QLatin1String("Label6");
+    c.text = clock ? QString() : TextOf(w);
     c.lines = LinesOf(w);
     c.enabled = w->isEnabled();
     c.visible = w->isVisibleTo(page);
