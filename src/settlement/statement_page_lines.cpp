@@ -23,6 +23,7 @@ constexpr double kHeavyRuleLeft = 550, kHeavyRuleRight = 11000;
 
 constexpr double kTextX = 500;
 constexpr double kFirstMonthY = 950;
+constexpr double kMonthRowStep = 220;  // 11 points
 constexpr double kItemTopY = 5400;
 constexpr double kItemStep = 230;
 
@@ -144,11 +145,12 @@ std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput
   page.printAt(kTextX, 700, TableHeader());
   page.rule(940);
   for (int m = 1; m <= kStatementMonths; ++m) {
-    // The rows follow one another by the line break of each print.
-    page.x(kTextX);
-    if (m == 1) page.y(kFirstMonthY);
-    page.print(MonthRowLine(m, s.StmtMonthTotal[kSalesKind][m], s.StmtMonthTotal[kPurchasesKind][m],
-                            s.StmtMonthTotal[kExpensesKind][m]));
+    // One line of the 11-point font apart. The place of each row is set
+    // rather than left to the line break: a font whose lines are taller than
+    // its size would push December onto the rule and the total row.
+    page.printAt(kTextX, kFirstMonthY + kMonthRowStep * (m - 1),
+                 MonthRowLine(m, s.StmtMonthTotal[kSalesKind][m], s.StmtMonthTotal[kPurchasesKind][m],
+                              s.StmtMonthTotal[kExpensesKind][m]));
   }
   page.rule(3620);
   page.printAt(kTextX, 3650, TotalRowLine(s));

@@ -165,12 +165,12 @@ TEST(SettlementPage, TheTitleTakesTheFirstFourCharactersOfTheYearFolder) {
   EXPECT_EQ(page.at(1000, 100)->text, "2004期\u3000収支内訳書");
 }
 
-TEST(SettlementPage, TwelveMonthRowsFollowEachOtherThenTheTotalRow) {
+TEST(SettlementPage, TwelveMonthRowsOneLineApartAboveTheTotalRow) {
   Statement s;
   s.StmtMonthTotal[kSalesKind][4] = C(3000);
   const Replay page(SettlementPage(s, Input()));
   for (int m = 1; m <= 12; ++m) {
-    const Printed* row = page.at(500, 950 + 200 * (m - 1));
+    const Printed* row = page.at(500, 950 + 220 * (m - 1));
     ASSERT_NE(row, nullptr) << m;
     EXPECT_EQ(row->text, MonthRowLine(m, m == 4 ? C(3000) : C(0), C(0), C(0)));
   }
