@@ -1,5 +1,6 @@
 #include "settlement/statement.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -16,46 +17,47 @@ constexpr const char* kKindCodes[kStatementKinds] = {"uri", "shi", "kei"};
 
 Currency Floor(Currency value) { return Int(value); }
 
-// Reads one kind's twelve files. Returns an empty kind when none exists.
+// Reads one kind's twelve files, each parsed and added up as it is read.
+// Returns an empty kind when none of them exists.
 KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
-  std::array<std::optional<std::string>, kStatementMonths + 1> bytes;
   std::array<std::string, kStatementMonths + 1> names;
-  int present = 0;
+  std::array<bool, kStatementMonths + 1> present{};
+  std::array<std::size_t, kStatementMonths + 1> rowCount{};
+  KindYear year;
   for (int m = 1; m <= kStatementMonths; ++m) {
     const std::filesystem::path path = MonthFilePath(dataDir, MonthSuffix(m), kindCode);
     names[m] = path.filename().string();
-    bytes[m] = ReadWholeFile(path);
-    if (bytes[m]) ++present;
-  }
-  KindYear year;
-  if (present == 0) return year;
-  for (int m = 1; m <= kStatementMonths; ++m) {
-    if (!bytes[m]) throw FileError("データファイル「" + names[m] + "」がありません");
-  }
-
-  std::array<std::vector<MonthRow>, kStatementMonths + 1> months;
-  for (int m = 1; m <= kStatementMonths; ++m) months[m] = ParseMonthFile(*bytes[m], names[m]);
-
-  const std::vector<MonthRow>& december = months[kStatementMonths];
-  year.rows.resize(december.size());
-  for (std::size_t r = 0; r < december.size(); ++r) {
-    year.rows[r].name = december[r].name;
-    year.rows[r].attr = december[r].attr;
-  }
-  for (int m = 1; m <= kStatementMonths; ++m) {
-    if (months[m].size() > december.size()) {
-      throw FileError("データファイル「" + names[m] + "」の項目数（" + std::to_string(months[m].size()) +
-                      " 件）が12月のファイル「" + names[kStatementMonths] + "」（" +
-                      std::to_string(december.size()) + " 件）より多く、決算に含められません");
-    }
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) continue;
+    present[m] = true;
+    std::vector<MonthRow> rows = ParseMonthFile(*bytes, names[m]);
+    rowCount[m] = rows.size();
+    if (year.rows.size() < rows.size()) year.rows.resize(rows.size());
     try {
-      for (std::size_t r = 0; r < months[m].size(); ++r) {
+      for (std::size_t r = 0; r < rows.size(); ++r) {
         Currency sum;
-        for (int d = 1; d <= kDays; ++d) sum += months[m][r].amount[d];
+        for (int d = 1; d <= kDays; ++d) sum += rows[r].amount[d];
         year.rows[r].monthAmount[m] = sum;
+        if (m == kStatementMonths) {
+          year.rows[r].name = std::move(rows[r].name);
+          year.rows[r].attr = std::move(rows[r].attr);
+        }
       }
     } catch (const CurrencyOverflow&) {
       throw FileError(names[m] + ": 合計が扱える金額の範囲を超えています");
+    }
+  }
+
+  if (std::find(present.begin() + 1, present.end(), true) == present.end()) return {};
+  for (int m = 1; m <= kStatementMonths; ++m) {
+    if (!present[m]) throw FileError("データファイル「" + names[m] + "」がありません");
+  }
+  const std::size_t decemberRows = rowCount[kStatementMonths];
+  for (int m = 1; m < kStatementMonths; ++m) {
+    if (rowCount[m] > decemberRows) {
+      throw FileError("データファイル「" + names[m] + "」の項目数（" + std::to_string(rowCount[m]) +
+                      " 件）が12月のファイル「" + names[kStatementMonths] + "」（" + std::to_string(decemberRows) +
+                      " 件）より多く、決算に含められません");
     }
   }
   return year;
