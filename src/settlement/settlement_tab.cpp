@@ -12,8 +12,8 @@
 #include "core/error.h"
 #include "core/number_format.h"
 #include "platform/print_document.h"
+#include "settlement/inventory_entry.h"
 #include "settlement/settlement_print_panel.h"
-#include "settlement/shown_number.h"
 #include "settlement/statement_page_lines.h"
 #include "settlement/statement_screen.h"
 
@@ -159,21 +159,16 @@ void SettlementTab::queueTab() {
 }
 
 bool SettlementTab::confirmInventory(QLineEdit* box) {
-  // The box shows its figure with separators; both boxes are read as they
-  // stand, so confirming a box again never counts an inventory twice.
-  std::string formatted;
-  Currency profit;
+  InventoryEntry entry;
   try {
-    formatted = FormatIfNumber(Text(box), "#,##0");
-    const Currency opening = LeadingShownNumber(box == ui_.opening ? formatted : Text(ui_.opening));
-    const Currency closing = LeadingShownNumber(box == ui_.closing ? formatted : Text(ui_.closing));
-    profit = statement_.NetCumulative - opening + closing;
+    entry = ConfirmInventory(statement_.NetCumulative, Text(ui_.opening), Text(ui_.closing),
+                             box == ui_.opening ? InventoryBox::Opening : InventoryBox::Closing);
   } catch (const CurrencyOverflow& e) {
     dialogs_.message(TooLargeMessage(e), Buttons::Ok, Icon::Warning);
     return false;
   }
-  PreTaxProfit = profit;
-  box->setText(Utf8(formatted));
+  PreTaxProfit = entry.preTaxProfit;
+  box->setText(Utf8(entry.boxText));
   ui_.preTaxProfit->setText(Utf8(Format(PreTaxProfit, "#,##0")));
   return true;
 }
