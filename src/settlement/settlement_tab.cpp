@@ -1,12 +1,218 @@
 #include "settlement/settlement_tab.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <utility>
 
+#include "core/error.h"
+#include "core/number_format.h"
+#include "platform/print_document.h"
+#include "settlement/inventory_entry.h"
+#include "settlement/settlement_print_panel.h"
+#include "settlement/statement_page_lines.h"
+#include "settlement/statement_screen.h"
+
 namespace tarvelo {
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Prompts in Label100.
+constexpr const char* kEnterOpening = "期首棚卸額を入力してください";
+constexpr const char* kEnterClosing = "期末棚卸額を入力してください";
+constexpr const char* kStartOver = "やり直しは再表示をクリック";
+
+constexpr const char* kShowAgain = "再表示";
+constexpr const char* kPrintQuestion = "決算書類を印刷します";
+constexpr const char* kDocumentName = "決算書類";
+
+QString CannotDisplayMessage(const std::exception& e) {
+  const bool tooLarge = dynamic_cast<const CurrencyOverflow*>(&e) != nullptr;
+  return Utf8(tooLarge ? "金額が大きすぎるため、決算を計算できません。\n\n"
+                       : "データファイルを読み込めないため、決算を表示できません。\n"
+                         "ファイルには何も書き込んでいません。\n\n") +
+         Utf8(e.what());
+}
+
+QString TooLargeMessage(const std::exception& e) {
+  return Utf8("棚卸額が大きすぎるため、税引前利益を計算できません。\n入力した金額を確かめてください。\n\n") +
+         Utf8(e.what());
+}
+
+std::string Text(const QLabel* label) { return label->text().toStdString(); }
+std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
+
+}  // namespace
 
 SettlementTab::SettlementTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces, QWidget* parent)
     : TabPage(parent), state_(state), dialogs_(dialogs), printSurfaces_(std::move(printSurfaces)) {}
 
-void SettlementTab::build() {}
+void SettlementTab::build() {
+  ui_ = BuildSettlementControls(this);
+  connect(ui_.show, &QPushButton::clicked, this, &SettlementTab::display);
+  connect(ui_.print, &QPushButton::clicked, this, &SettlementTab::printStatement);
+  ui_.opening->installEventFilter(this);
+  ui_.closing->installEventFilter(this);
+}
+
+// --- reset on a change of tab ------------------------------------------------
+
+void SettlementTab::applyResetStep(int step) {
+  switch (step) {
+    case 2:
+      ui_.print->setEnabled(false);
+      break;
+    case 10:
+      for (const auto& column : ui_.grid)
+        for (QLabel* cell : column) cell->clear();
+      break;
+    case 11:
+      for (QLabel* total : ui_.totals) total->clear();
+      break;
+    case 12:
+      for (QListWidget* list : ui_.lists) list->clear();
+      break;
+    case 13:
+      ui_.opening->clear();
+      ui_.closing->clear();
+      ui_.preTaxProfit->clear();
+      ui_.taxDue->clear();
+      break;
+    default:
+      break;
+  }
+}
+
+void SettlementTab::emptyDisplay() {
+  for (int step : {2, 10, 11, 12, 13}) applyResetStep(step);
+}
+
+// --- display -------------------------------------------------------------------
+
+void SettlementTab::display() {
+  for (QListWidget* list : ui_.lists) list->clear();
+  // Everything is read and computed before anything is shown, so a file that
+  // cannot be read leaves no half-computed statement on the screen.
+  Statement computed;
+  try {
+    computed = ComputeStatement(ReadSettlementLedgers(state_.DataDir()), state_.TaxFactor());
+  } catch (const std::exception& e) {
+    emptyDisplay();
+    dialogs_.message(CannotDisplayMessage(e), Buttons::Ok, Icon::Warning);
+    return;
+  }
+  statement_ = std::move(computed);
+  const StatementScreen screen = ScreenOf(statement_);
+
+  ui_.opening->clear();
+  ui_.closing->clear();
+  for (int c = 0; c < kGridColumns; ++c)
+    for (int i = 0; i < kStatementMonths; ++i) ui_.grid[c][i]->setText(Utf8(screen.grid[i][c]));
+  for (std::size_t t = 0; t < ui_.totals.size(); ++t) ui_.totals[t]->setText(Utf8(screen.totals[t]));
+  ui_.preTaxProfit->setText(Utf8(screen.preTaxProfit));
+  ui_.prompt->setText(Utf8(kEnterOpening));
+  ui_.taxDue->setText(Utf8(screen.taxDue));
+  ui_.opening->setFocus();
+  for (int k = 0; k < kStatementKinds; ++k) {
+    QStringList lines;
+    for (const std::string& line : screen.listLines[k]) lines << Utf8(line);
+    ui_.lists[k]->addItems(lines);
+  }
+  ui_.print->setEnabled(true);
+}
+
+// --- inventory entries -----------------------------------------------------------
+
+bool SettlementTab::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == ui_.opening || watched == ui_.closing)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (watched == ui_.opening)
+        enterOpeningInventory();
+      else
+        enterClosingInventory();
+      return true;  // the Enter key itself is discarded
+    }
+  }
+  return TabPage::eventFilter(watched, event);
+}
+
+void SettlementTab::queueTab() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        QWidget* focus = window()->focusWidget();
+        if (!focus) return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &release);
+      },
+      Qt::QueuedConnection);
+}
+
+bool SettlementTab::confirmInventory(QLineEdit* box) {
+  InventoryEntry entry;
+  try {
+    entry = ConfirmInventory(statement_.NetCumulative, Text(ui_.opening), Text(ui_.closing),
+                             box == ui_.opening ? InventoryBox::Opening : InventoryBox::Closing);
+  } catch (const CurrencyOverflow& e) {
+    dialogs_.message(TooLargeMessage(e), Buttons::Ok, Icon::Warning);
+    return false;
+  }
+  PreTaxProfit = entry.preTaxProfit;
+  box->setText(Utf8(entry.boxText));
+  ui_.preTaxProfit->setText(Utf8(Format(PreTaxProfit, "#,##0")));
+  return true;
+}
+
+void SettlementTab::enterOpeningInventory() {
+  if (!confirmInventory(ui_.opening)) return;
+  queueTab();
+  ui_.prompt->setText(Utf8(kEnterClosing));
+}
+
+void SettlementTab::enterClosingInventory() {
+  if (!confirmInventory(ui_.closing)) return;
+  queueTab();
+  ui_.prompt->setText(Utf8(kEnterClosing));
+  ui_.show->setText(Utf8(kShowAgain));
+  ui_.prompt->setText(Utf8(kStartOver));
+  ui_.opening->setFocus();
+}
+
+// --- printing --------------------------------------------------------------------
+
+void SettlementTab::printStatement() {
+  state_.PrintAnswer = static_cast<std::int16_t>(dialogs_.message(Utf8(kPrintQuestion), Buttons::OkCancel));
+  if (state_.PrintAnswer != kAnswerOk) return;
+
+  SettlementPageInput input;
+  input.yearFolder = state_.settings.YearFolder;
+  input.date = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+  for (int k = 0; k < kStatementKinds; ++k) input.yearTotalCaptions[k] = Text(ui_.totals[k]);
+  input.openingInventory = Text(ui_.opening);
+  input.closingInventory = Text(ui_.closing);
+  input.preTaxProfit = Text(ui_.preTaxProfit);
+  input.taxDue = Text(ui_.taxDue);
+
+  std::vector<PageOp> page;
+  try {
+    page = SettlementPage(statement_, input);
+  } catch (const CurrencyOverflow& e) {
+    // Only a figure typed into an inventory box and never confirmed can be
+    // this large.
+    dialogs_.message(TooLargeMessage(e), Buttons::Ok, Icon::Warning);
+    return;
+  }
+  PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPageOps(surface, page); });
+}
 
 }  // namespace tarvelo

@@ -1,7 +1,13 @@
 #pragma once
 // Tab 3 "決算": the year-end settlement statement and its printed page.
+// "表　示" reads the twelve month files of each kind and shows the month
+// grid, the year totals and margins, the tax due and the ranked items; the
+// user then confirms the opening and the closing inventory with Enter, and
+// "決算印刷" prints the statement with what the tab shows.
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
+#include "settlement/settlement_controls_panel.h"
+#include "settlement/statement.h"
 #include "shell/main_state.h"
 #include "shell/tab_page.h"
 
@@ -14,11 +20,31 @@ class SettlementTab : public TabPage {
 
  protected:
   void build() override;
+  // Steps 2, 10, 11, 12 and 13 of the reset on a change of tab.
+  void applyResetStep(int step) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void display();
+  void enterOpeningInventory();
+  void enterClosingInventory();
+  void printStatement();
+
+  // The pre-tax profit from the two boxes as they stand, shown in Label79.
+  // False (after a message, with nothing changed) when a figure is too large.
+  bool confirmInventory(QLineEdit* box);
+  void emptyDisplay();
+  // A Tab key stroke for the window, taking effect after the running handler.
+  void queueTab();
+
   MainState& state_;
   Dialogs& dialogs_;
   PrintSurfaceFactory printSurfaces_;
+  SettlementControls ui_;
+
+  // The settlement state of the last display.
+  Statement statement_;
+  Currency PreTaxProfit;
 };
 
 }  // namespace tarvelo

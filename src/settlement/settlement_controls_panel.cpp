@@ -1,0 +1,166 @@
+#include "settlement/settlement_controls_panel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/push_button.h"
+#include "platform/twips.h"
+
+namespace tarvelo {
+
+namespace {
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Indexed(int labelNumber, int index) { return QStringLiteral("Label%1(%2)").arg(labelNumber).arg(index); }
+
+// Designed colours.
+constexpr const char* kHeaderYellow = "#ffffc0";
+constexpr const char* kMonthGreen = "#c0ffc0";
+constexpr const char* kCellOrange = "#ffe0c0";
+constexpr const char* kTotalPink = "#ffc0c0";
+constexpr const char* kBoxCyan = "#c0ffff";
+
+constexpr const char* kGothic = "ＭＳ ゴシック";
+constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+constexpr const char* kPMincho = "ＭＳ Ｐ明朝";
+
+// The grid: left and width of each column after the month number, as
+// Label59 .. Label67 (and their headers and totals) stand.
+struct Column {
+  double left;
+  double width;
+};
+constexpr Column kColumns[kGridColumns] = {{735, 1215}, {1950, 1215}, {3165, 1215}, {4380, 1215}, {5595, 900},
+                                           {6495, 1215}, {7710, 900},  {8620, 1215}, {9840, 1215}};
+constexpr double kMonthLeft = 360, kMonthWidth = 375;
+constexpr double kHeaderTop = 615;
+constexpr double kFirstRowTop = 915;
+constexpr double kRowHeight = 300;
+constexpr double kTotalTop = 4515;
+
+QLabel* Label(QWidget* page, const QString& name, const QString& text, double x, double y, double w, double h,
+              const char* family, double points, Qt::Alignment align, const char* background = nullptr) {
+  auto* l = new QLabel(text, page);
+  l->setObjectName(name);
+  l->setFont(JapaneseFont(Utf8(family), points));
+  l->setAlignment(align | Qt::AlignVCenter);
+  if (background) {
+    // A thin grey border makes the grid of cells readable.
+    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid #a0a0a0; "
+                                    "padding: 0px 2px; }")
+                         .arg(QLatin1String(background)));
+  }
+  PlaceTwips(l, x, y, w, h);
+  return l;
+}
+
+QLineEdit* InventoryBox(QWidget* page, const char* name, double y, const char* toolTip) {
+  auto* t = new QLineEdit(page);
+  t->setObjectName(Utf8(name));
+  t->setToolTip(Utf8(toolTip));
+  t->setFont(JapaneseFont(Utf8(kPGothic), 11.25));
+  t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  t->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(QLatin1String(kBoxCyan)));
+  PlaceTwips(t, 1800, y, 1320, 315);
+  return t;
+}
+
+QListWidget* ItemList(QWidget* page, const char* name, double x) {
+  auto* list = new QListWidget(page);
+  list->setObjectName(Utf8(name));
+  // Half-width characters of one width, so the amounts line up.
+  list->setFont(JapaneseFont(Utf8(kGothic), 9.75));
+  PlaceTwips(list, x, 5160, 2295, 2400);
+  return list;
+}
+
+}  // namespace
+
+SettlementControls BuildSettlementControls(QWidget* page) {
+  SettlementControls ui;
+
+  // Commands and inventory boxes first: their order of creation is the focus order.
+  ui.show = MakeCommandButton(page, QStringLiteral("Command12"), Utf8("表　示"), 480, 7320, 1118, 345);
+  ui.print = MakeCommandButton(page, QStringLiteral("Command15"), Utf8("決算印刷"), 2040, 7320, 1118, 345);
+  ui.print->setEnabled(false);
+
+  // The frame of the inventory block lies under its captions and boxes.
+  auto* frame = new QFrame(page);
+  frame->setObjectName(QStringLiteral("Shape2"));
+  frame->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid black; background: transparent; }"));
+  PlaceTwips(frame, 420, 5160, 2865, 1905);
+
+  ui.opening = InventoryBox(page, "Text6", 5280, "期首棚卸し額を入力してください");
+  ui.closing = InventoryBox(page, "Text7", 5720, "期末棚卸し額を入力してください");
+  QWidget::setTabOrder(ui.show, ui.print);
+  QWidget::setTabOrder(ui.print, ui.opening);
+  QWidget::setTabOrder(ui.opening, ui.closing);
+
+  const char* const captions[] = {"期首棚卸額", "期末棚卸額", "税引前利益", "消費税額"};
+  for (int i = 0; i < 4; ++i) {
+    Label(page, QStringLiteral("Label%1").arg(81 + i), Utf8(captions[i]), 540, 5280 + 440 * i, 1170, 270, kPMincho,
+          11.25, Qt::AlignLeft);
+  }
+  ui.preTaxProfit = Label(page, QStringLiteral("Label79"), {}, 1800, 6160, 1320, 315, kPGothic, 11.25, Qt::AlignRight, kBoxCyan);
+  ui.taxDue = Label(page, QStringLiteral("Label80"), {}, 1800, 6600, 1320, 315, kPGothic, 11.25, Qt::AlignRight, kBoxCyan);
+
+  // Headers of the month grid.
+  Label(page, QStringLiteral("Label48"), Utf8("月"), kMonthLeft, kHeaderTop, kMonthWidth, kRowHeight, kGothic, 11.25,
+        Qt::AlignHCenter, kHeaderYellow);
+  const int headerNumbers[kGridColumns] = {49, 57, 56, 55, 54, 53, 52, 51, 50};
+  const char* const headers[kGridColumns] = {"売上", "仕入", "経費", "粗利益", "粗利率", "純利益", "純利率", "粗利累計", "純利累計"};
+  for (int c = 0; c < kGridColumns; ++c) {
+    Label(page, QStringLiteral("Label%1").arg(headerNumbers[c]), Utf8(headers[c]), kColumns[c].left, kHeaderTop,
+          kColumns[c].width, kRowHeight, kGothic, 11.25, Qt::AlignHCenter, kHeaderYellow);
+  }
+
+  // Month numbers and the cells of each month.
+  for (int i = 0; i < kStatementMonths; ++i) {
+    const double top = kFirstRowTop + kRowHeight * i;
+    Label(page, Indexed(78, i), QString::number(i + 1), kMonthLeft, top, kMonthWidth, kRowHeight, kPGothic, 11.25,
+          Qt::AlignRight, kMonthGreen);
+    for (int c = 0; c < kGridColumns; ++c) {
+      ui.grid[c][i] = Label(page, Indexed(59 + c, i), {}, kColumns[c].left, top, kColumns[c].width, kRowHeight,
+                            kPGothic, 9.75, Qt::AlignRight, kCellOrange);
+    }
+  }
+
+  // The total row: Label68 .. Label76 under their columns (net profit 74
+  // stands before net margin 73).
+  Label(page, Indexed(58, 12), Utf8("計"), kMonthLeft, kTotalTop, kMonthWidth, kRowHeight, kPMincho, 10.5,
+        Qt::AlignHCenter, kMonthGreen);
+  const int totalColumn[9] = {0, 1, 2, 3, 4, 6, 5, 7, 8};  // by label number - 68
+  for (int t = 0; t < 9; ++t) {
+    const Column column = kColumns[totalColumn[t]];
+    const double points = (t == 4 || t == 5) ? 9 : 9.75;  // Label72, Label73: the margins
+    ui.totals[t] = Label(page, QStringLiteral("Label%1").arg(68 + t), {}, column.left, kTotalTop, column.width,
+                         kRowHeight, kPGothic, points, Qt::AlignRight, kTotalPink);
+  }
+
+  // The three ranked lists with their captions.
+  const char* const listCaptions[] = {"売上項目", "仕入項目", "経費項目"};
+  const int listCaptionNumbers[] = {77, 88, 99};
+  const double captionLeft[] = {3720, 6360, 9000};
+  const double listLeft[] = {3480, 6120, 8760};
+  const char* const listNames[] = {"List5", "List6", "List7"};
+  for (int k = 0; k < kStatementKinds; ++k) {
+    // The caption's lower part lies under the list: its text keeps to the top.
+    QLabel* caption = Label(page, QStringLiteral("Label%1").arg(listCaptionNumbers[k]), Utf8(listCaptions[k]),
+                            captionLeft[k], 4920, 1815, 375, kPMincho, 11.25, Qt::AlignHCenter);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui.lists[k] = ItemList(page, listNames[k], listLeft[k]);
+  }
+  QWidget::setTabOrder(ui.closing, ui.lists[0]);
+  QWidget::setTabOrder(ui.lists[0], ui.lists[1]);
+  QWidget::setTabOrder(ui.lists[1], ui.lists[2]);
+
+  ui.prompt = Label(page, QStringLiteral("Label100"), {}, 3720, 7640, 7335, 210, kPMincho, 11.25, Qt::AlignLeft);
+  ui.prompt->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+  return ui;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,154 @@
+#include "settlement/statement.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/error.h"
+#include "core/file_io.h"
+#include "ledger/kind.h"
+#include "ledger/month_table.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr const char* kKindCodes[kStatementKinds] = {"uri", "shi", "kei"};
+
+Currency Floor(Currency value) { return Int(value); }
+
+// Reads one kind's twelve files, each parsed and added up as it is read.
+// Returns an empty kind when none of them exists.
+KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
+  std::array<std::string, kStatementMonths + 1> names;
+  std::array<bool, kStatementMonths + 1> present{};
+  std::array<std::size_t, kStatementMonths + 1> rowCount{};
+  KindYear year;
+  for (int m = 1; m <= kStatementMonths; ++m) {
+    const std::filesystem::path path = MonthFilePath(dataDir, MonthSuffix(m), kindCode);
+    names[m] = path.filename().string();
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) continue;
+    present[m] = true;
+    std::vector<MonthRow> rows = ParseMonthFile(*bytes, names[m]);
+    rowCount[m] = rows.size();
+    if (year.rows.size() < rows.size()) year.rows.resize(rows.size());
+    try {
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        Currency sum;
+        for (int d = 1; d <= kDays; ++d) sum += rows[r].amount[d];
+        year.rows[r].monthAmount[m] = sum;
+        if (m == kStatementMonths) {
+          year.rows[r].name = std::move(rows[r].name);
+          year.rows[r].attr = std::move(rows[r].attr);
+        }
+      }
+    } catch (const CurrencyOverflow&) {
+      throw FileError(names[m] + ": 合計が扱える金額の範囲を超えています");
+    }
+  }
+
+  if (std::find(present.begin() + 1, present.end(), true) == present.end()) return {};
+  for (int m = 1; m <= kStatementMonths; ++m) {
+    if (!present[m]) throw FileError("データファイル「" + names[m] + "」がありません");
+  }
+  const std::size_t decemberRows = rowCount[kStatementMonths];
+  for (int m = 1; m < kStatementMonths; ++m) {
+    if (rowCount[m] > decemberRows) {
+      throw FileError("データファイル「" + names[m] + "」の項目数（" + std::to_string(rowCount[m]) +
+                      " 件）が12月のファイル「" + names[kStatementMonths] + "」（" + std::to_string(decemberRows) +
+                      " 件）より多く、決算に含められません");
+    }
+  }
+  return year;
+}
+
+}  // namespace
+
+const char* StatementKindCode(int kind) { return kKindCodes[kind]; }
+
+SettlementLedgers ReadSettlementLedgers(const std::string& dataDir) {
+  SettlementLedgers ledgers;
+  for (int k = 0; k < kStatementKinds; ++k) ledgers[k] = ReadKindYear(dataDir, kKindCodes[k]);
+  return ledgers;
+}
+
+void RankItems(std::vector<std::string>& names, std::vector<Currency>& totals) {
+  const std::size_t count = totals.size();
+  for (std::size_t p = 0; p < count; ++p) {
+    std::size_t largest = p;
+    for (std::size_t q = p; q < count; ++q) {
+      if (totals[q] >= totals[largest]) largest = q;
+    }
+    std::swap(totals[p], totals[largest]);
+    std::swap(names[p], names[largest]);
+  }
+}
+
+Statement ComputeStatement(const SettlementLedgers& ledgers, Currency taxFactor) {
+  Statement s;
+  const Currency one = Currency::fromInt(1);
+  const Currency taxShare = taxFactor - one;                   // of a tax-exclusive amount
+  const double includedShare = 1.0 - 1.0 / taxFactor.toDouble();  // of a tax-inclusive amount
+
+  // Tax-adjusted totals, row by row and within a row month by month. A
+  // tax-exclusive amount grossed up by the factor is floored together with
+  // the running total it joins, as is its tax.
+  for (int k = 0; k < kStatementKinds; ++k) {
+    const std::vector<KindYear::Row>& rows = ledgers[k].rows;
+    std::vector<Currency> itemTotal(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const bool exclusive = IsTaxExclusive(rows[r].attr);
+      const bool inclusive = IsTaxInclusive(rows[r].attr);
+      for (int m = 1; m <= kStatementMonths; ++m) {
+        const Currency a = rows[r].monthAmount[m];
+        Currency& monthTotal = s.StmtMonthTotal[k][m];
+        if (exclusive) {
+          const Currency grossed = a * taxFactor;
+          monthTotal = Floor(monthTotal + grossed);
+          itemTotal[r] = Floor(itemTotal[r] + grossed);
+          s.ExclusiveTax[k] = Floor(s.ExclusiveTax[k] + a * taxShare);
+        } else {
+          monthTotal += a;
+          itemTotal[r] += a;
+          if (inclusive) s.InclusiveTax[k] = Floor(s.InclusiveTax[k] + Currency::fromDouble(a.toDouble() * includedShare));
+        }
+      }
+    }
+    std::vector<std::string> names(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) names[r] = rows[r].name;
+    RankItems(names, itemTotal);
+    s.StmtItemName[k] = std::move(names);
+    s.StmtItemTotal[k] = std::move(itemTotal);
+  }
+
+  // Month rows: every month counts, one without sales too (its purchases and
+  // expenses are real costs of the year).
+  for (int m = 1; m <= kStatementMonths; ++m) {
+    const Currency sales = s.StmtMonthTotal[kSalesKind][m];
+    const Currency purchases = s.StmtMonthTotal[kPurchasesKind][m];
+    const Currency expenses = s.StmtMonthTotal[kExpensesKind][m];
+    s.MonthGross[m] = sales - purchases;
+    s.MonthNet[m] = s.MonthGross[m] - expenses;
+    s.GrossCumulative += s.MonthGross[m];
+    s.NetCumulative += s.MonthNet[m];
+    s.GrossCumulativeAt[m] = s.GrossCumulative;
+    s.NetCumulativeAt[m] = s.NetCumulative;
+    s.YearSales += sales;
+    s.YearPurchases += purchases;
+    s.YearExpenses += expenses;
+  }
+
+  // Year margins; a year without sales has none (zero), not a profit over 1.
+  if (!s.YearSales.isZero()) {
+    const double sales = s.YearSales.toDouble();
+    s.GrossRatio = Currency::fromDouble(s.GrossCumulative.toDouble() / sales);
+    s.NetRatio = Currency::fromDouble(s.NetCumulative.toDouble() / sales);
+  }
+
+  s.TaxDue = s.ExclusiveTax[kSalesKind] + s.InclusiveTax[kSalesKind] - s.ExclusiveTax[kPurchasesKind] -
+             s.InclusiveTax[kPurchasesKind] - s.ExclusiveTax[kExpensesKind] - s.InclusiveTax[kExpensesKind];
+  return s;
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,176 @@
+#include "settlement/statement_page_lines.h"
+
+#include "core/fixed_field.h"
+#include "core/number_format.h"
+#include "settlement/shown_number.h"
+
+namespace tarvelo {
+
+namespace {
+
+// Field widths in characters.
+constexpr std::size_t kMonthField = 4;
+constexpr std::size_t kFigureField = 14;
+constexpr std::size_t kNameField = 19;
+constexpr std::size_t kItemAmountField = 17;
+
+constexpr const char* kPageFont = "ＭＳ 明朝";
+constexpr const char* kFooter = "Printed by Tarvelo V7.1.0.2";
+
+// Left edge and right end of the rules.
+constexpr double kRuleLeft = 600, kRuleRight = 10900;
+constexpr double kHeavyRuleLeft = 550, kHeavyRuleRight = 11000;
+
+constexpr double kTextX = 500;
+constexpr double kFirstMonthY = 950;
+constexpr double kMonthRowStep = 220;  // 11 points
+constexpr double kItemTopY = 5400;
+constexpr double kItemStep = 230;
+
+struct ListColumns {
+  double nameX;
+  double amountX;
+};
+constexpr ListColumns kListColumns[kStatementKinds] = {{560, 2000}, {4200, 5400}, {7650, 9000}};
+constexpr double kInventoryX[] = {760, 3520, 6120, 8700};
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// Ideographic spaces (U+3000).
+std::string Wide(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += "\u3000";
+  return out;
+}
+
+std::string TableHeader() {
+  return Blanks(3) + Wide(4) + Blanks(1) + Wide(1) + "売上" + Wide(5) + "仕入" + Wide(5) + "経費" + Wide(4) +
+         Blanks(1) + "粗利益" + Blanks(4) + Wide(2) + "純利益" + Wide(4) + "純利益率";
+}
+
+std::string InventoryHeader() {
+  return Blanks(4) + "期首在庫金額" + Wide(7) + "期末在庫金額" + Wide(5) + "消費税引前利益額" + Wide(6) + "消費税額";
+}
+
+std::string ListHeader() {
+  return Blanks(2) + Wide(2) + "売上（収入）金額の明細" + Wide(3) + Blanks(5) + Wide(2) + "仕入金額明細" + Wide(10) +
+         "経費金額明細";
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; i < text.size() && n < count; ++n) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text.substr(0, i);
+}
+
+std::string Figure(Currency value) { return RightAligned(Format(value, "#,##0"), kFigureField); }
+std::string FigureRate(double value) { return RightAligned(Format(value, "#.#0%"), kFigureField); }
+
+class Page {
+ public:
+  void fontName(const std::string& name) { ops_.push_back({PageOp::Kind::FontName, name}); }
+  void fontSize(double points) { ops_.push_back({PageOp::Kind::FontSize, {}, points}); }
+  void x(double twips) { ops_.push_back({PageOp::Kind::CurrentX, {}, twips}); }
+  void y(double twips) { ops_.push_back({PageOp::Kind::CurrentY, {}, twips}); }
+  void print(std::string text) { ops_.push_back({PageOp::Kind::Print, std::move(text)}); }
+  void printAt(double atX, double atY, std::string text) {
+    x(atX);
+    y(atY);
+    print(std::move(text));
+  }
+  void drawWidth(int pixels) { ops_.push_back({PageOp::Kind::DrawWidth, {}, static_cast<double>(pixels)}); }
+  void rule(double atY, double left = kRuleLeft, double right = kRuleRight) {
+    ops_.push_back({PageOp::Kind::Line, {}, 0, left, atY, right, atY});
+  }
+  void heavyRule(double atY) {
+    drawWidth(2);
+    rule(atY, kHeavyRuleLeft, kHeavyRuleRight);
+    drawWidth(1);
+  }
+  std::vector<PageOp> take() { return std::move(ops_); }
+
+ private:
+  std::vector<PageOp> ops_;
+};
+
+void PrintItemList(Page& page, const Statement& s, int kind, const std::string& yearTotalCaption) {
+  const ListColumns columns = kListColumns[kind];
+  Currency listed;
+  for (int p = 1; p <= s.itemCount(kind); ++p) {
+    const double y = kItemTopY + kItemStep * p;
+    if (p > kPrintedItemsPerKind) {
+      const int others = s.itemCount(kind) - kPrintedItemsPerKind;
+      page.printAt(columns.nameX, y, LeftAligned("その他合計" + NumberText(others) + "件", kNameField));
+      const Currency rest = LeadingShownNumber(yearTotalCaption) - listed;
+      page.printAt(columns.amountX, y, RightAligned(Format(rest, "#,##0"), kItemAmountField));
+      return;
+    }
+    const std::string& name = s.StmtItemName[kind][p - 1];
+    const Currency total = s.StmtItemTotal[kind][p - 1];
+    page.printAt(columns.nameX, y, LeftAligned(FormatIfNumber(name, "###"), kNameField));
+    page.printAt(columns.amountX, y, RightAligned(Format(total, "#,##0"), kItemAmountField));
+    listed += total;
+  }
+}
+
+}  // namespace
+
+std::string MonthRowLine(int month, Currency sales, Currency purchases, Currency expenses) {
+  // The net margin of a month without sales is the zero rate.
+  const double netMargin = sales.isZero() ? 0.0 : 1.0 - (purchases + expenses).toDouble() / sales.toDouble();
+  return RightAligned(NumberText(month), kMonthField) + "月" + Figure(sales) + Figure(purchases) +
+         Figure(expenses) + Figure(sales - purchases) + Figure(sales - purchases - expenses) + FigureRate(netMargin);
+}
+
+std::string TotalRowLine(const Statement& s) {
+  return RightAligned("合計", kMonthField) + Figure(s.YearSales) + Figure(s.YearPurchases) + Figure(s.YearExpenses) +
+         Figure(s.GrossCumulative) + Figure(s.NetCumulative) +
+         RightAligned(Format(s.NetRatio, "#.#0%"), kFigureField);
+}
+
+std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput& input) {
+  Page page;
+  page.fontName(kPageFont);
+
+  page.fontSize(20);
+  page.printAt(1000, 100, FirstCharacters(input.yearFolder, 4) + "期\u3000収支内訳書");
+  page.fontSize(10);
+  page.printAt(9500, 300, input.date);
+  page.heavyRule(550);
+
+  page.fontSize(11);
+  page.printAt(kTextX, 700, TableHeader());
+  page.rule(940);
+  for (int m = 1; m <= kStatementMonths; ++m) {
+    // One line of the 11-point font apart. The place of each row is set
+    // rather than left to the line break: a font whose lines are taller than
+    // its size would push December onto the rule and the total row.
+    page.printAt(kTextX, kFirstMonthY + kMonthRowStep * (m - 1),
+                 MonthRowLine(m, s.StmtMonthTotal[kSalesKind][m], s.StmtMonthTotal[kPurchasesKind][m],
+                              s.StmtMonthTotal[kExpensesKind][m]));
+  }
+  page.rule(3620);
+  page.printAt(kTextX, 3650, TotalRowLine(s));
+  page.rule(3920);
+
+  page.printAt(kTextX, 4300, InventoryHeader());
+  page.rule(4550);
+  const std::string inventory[] = {input.openingInventory, input.closingInventory, input.preTaxProfit, input.taxDue};
+  for (int i = 0; i < 4; ++i)
+    page.printAt(kInventoryX[i], 4600, RightAligned(FormatIfNumber(inventory[i], "#,##0"), kFigureField));
+  page.rule(4850);
+
+  page.printAt(kTextX, 5300, ListHeader());
+  page.rule(5550);
+  for (int k = 0; k < kStatementKinds; ++k) PrintItemList(page, s, k, input.yearTotalCaptions[k]);
+
+  page.heavyRule(15800);
+  page.fontSize(6);
+  page.printAt(7860, 15820, kFooter);
+  return page.take();
+}
+
+}  // namespace tarvelo

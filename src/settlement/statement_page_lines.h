@@ -1,0 +1,43 @@
+#pragma once
+// The printed settlement page as a list of drawing operations in twips and
+// points, in the order they are drawn: the title and date, the month table
+// with its total row, the inventory block and the three item lists, ruled
+// between the blocks. The lines line up in columns of fixed-width fields in
+// the fixed-pitch font "ＭＳ 明朝".
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/currency.h"
+#include "settlement/statement.h"
+
+namespace tarvelo {
+
+struct PageOp {
+  enum class Kind { FontName, FontSize, CurrentX, CurrentY, Print, DrawWidth, Line };
+  Kind kind = Kind::Print;
+  std::string text;                      // FontName, Print
+  double value = 0;                      // FontSize (points), CurrentX/Y (twips), DrawWidth (pixels)
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line
+};
+
+// What the tab shows beside the statement, printed as it stands.
+struct SettlementPageInput {
+  std::string yearFolder;                        // its first four characters head the page
+  std::string date;                              // today in the short date form
+  std::array<std::string, kStatementKinds> yearTotalCaptions;  // Label68, Label69, Label70
+  std::string openingInventory;                  // Text6
+  std::string closingInventory;                  // Text7
+  std::string preTaxProfit;                      // Label79
+  std::string taxDue;                            // Label80
+};
+
+inline constexpr int kPrintedItemsPerKind = 43;  // more items are gathered in one others line
+
+std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput& input);
+
+// Single lines of the page, for tests and for the page itself.
+std::string MonthRowLine(int month, Currency sales, Currency purchases, Currency expenses);
+std::string TotalRowLine(const Statement& s);
+
+}  // namespace tarvelo
