@@ -43,7 +43,9 @@ void PrepareYearFolder(const std::string& appDir, const std::string& dataDir) {
   }
 
   if (!fs::is_directory(dataDir, ec)) return;
-  FinishInterruptedChange(dataDir);
+  // A folder that cannot even be searched holds no journal we could see;
+  // its reading reports the folder itself.
+  if (fs::exists(fs::path(dataDir) / kChangeJournalName, ec)) FinishInterruptedChange(dataDir);
   RemoveStaleSideFiles(dataDir);
 }
 

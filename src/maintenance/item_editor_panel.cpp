@@ -210,6 +210,7 @@ void ItemEditorPanel::showItems(const std::vector<ItemLine>& items) {
   list4_->clear();
   for (const ItemLine& item : items) {
     list3_->addItem(QString::fromStdString(item.name));
+    list3_->item(list3_->count() - 1)->setToolTip(QString::fromStdString(item.name));  // a long name is cut
     list4_->addItem(QString::fromStdString(item.attr));
   }
   label98_->setText(QString::number(list3_->count()));

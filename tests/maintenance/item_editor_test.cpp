@@ -3,6 +3,7 @@
 
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <map>
 
 #include "fixtures/year_folder.h"
@@ -252,13 +253,19 @@ TEST(ItemEditor, TheTwoListsScrollTogether) {
   QListWidget* list3 = t.find<QListWidget>("List3");
   QListWidget* list4 = t.find<QListWidget>("List4");
   ASSERT_EQ(list3->count(), 40);
+  QCoreApplication::processEvents();  // the lists lay their lines out
+  ASSERT_GT(list3->verticalScrollBar()->maximum(), 0);
   EXPECT_EQ(list3->verticalScrollBar()->maximum(), list4->verticalScrollBar()->maximum());
 
+  // One event per notch of the wheel, turned towards the end of the list
+  // (positive) or its start (negative).
   const auto wheel = [](QListWidget* list, int notches) {
     const QPointF at = list->viewport()->rect().center();
-    QWheelEvent event(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(list->viewport(), &event);
+    for (int i = 0; i < std::abs(notches); ++i) {
+      QWheelEvent event(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(list->viewport(), &event);
+    }
   };
   wheel(list4, 2);
   EXPECT_GT(list4->verticalScrollBar()->value(), 0);
