@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -259,6 +260,38 @@ TEST(KindItems, PartOfTheFilesMissingIsNotShownAsAnEmptyKind) {
   EXPECT_FALSE(partial.usable);
   EXPECT_TRUE(partial.items.empty());
   EXPECT_NE(partial.problem.find("M-0uri.DAT"), std::string::npos);
+}
+
+// A year folder that the user may not read: the message names the kind and
+// says why in Japanese (not a message about damage, and no error escapes).
+// The check runs in a child process without the rights of root, which would
+// read the folder anyway.
+TEST(KindItems, APermissionErrorNamesTheKindAndTheReason) {
+  fixtures::TempAppDir app;
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+  fs::permissions(dataDir, fs::perms::none);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+    try {
+      KindBuffers buffers;
+      const KindItems read = ReadKindItems(buffers, dataDir, "uri", kFactor);
+      const bool named = read.problem.find("「売上」") != std::string::npos &&
+                         read.problem.find("アクセスが許可されていません") != std::string::npos &&
+                         read.problem.find("壊れて") == std::string::npos;
+      if (!named) std::fprintf(stderr, "%s\n", read.problem.c_str());
+      _exit(!read.usable && named ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  fs::permissions(dataDir, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong message, 2: an error escaped, 3: could not drop the rights of root";
 }
 
 // A write that fails part-way (the seventh of thirteen files) leaves every
