@@ -12,6 +12,25 @@ source_dir=$(pwd)
 program_dir=${TARVELO_HOME:-$HOME/Tarvelo}
 build_dir="$source_dir/build-run"
 
+# The year folders live in the program folder, so it must be a fixed place
+# of its own: a relative path would depend on where the script was started,
+# and a folder inside the source checkout is deleted by "git clean".
+case "$program_dir" in
+  /*) ;;
+  *)
+    echo "TARVELO_HOME must be an absolute path (it was \"$program_dir\"); the year folders are kept there." >&2
+    exit 1
+    ;;
+esac
+resolved_program_dir=$(realpath -m -- "$program_dir")
+resolved_source_dir=$(realpath -- "$source_dir")
+case "$resolved_program_dir/" in
+  "$resolved_source_dir"/*)
+    echo "The program folder $program_dir lies inside the source checkout $source_dir, where a clean of the checkout would delete the year folders. Choose a folder outside it with TARVELO_HOME." >&2
+    exit 1
+    ;;
+esac
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Tarvelo needs a desktop screen, but none is available here (DISPLAY and WAYLAND_DISPLAY are empty); on a machine without a screen install Xvfb (apt-get install xvfb xauth) and run it as: xvfb-run -a scripts/run.sh" >&2
   exit 1

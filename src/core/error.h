@@ -25,4 +25,12 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// The new contents are in place, but the system could not confirm that they
+// reached the disk (the flush of the folder failed after the rename). The
+// caller must treat the data as saved and tell the user it is unconfirmed,
+// never as "not saved".
+struct SavedUnconfirmed : FileError {
+  using FileError::FileError;
+};
+
 }  // namespace tarvelo

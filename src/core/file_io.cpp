@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 
 #include "core/error.h"
 
@@ -20,20 +19,12 @@ std::function<void(const fs::path&)>& WriteFault() {
   return fault;
 }
 
-std::string ReasonText(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return "アクセスが許可されていません";
-    case ENOSPC:
-    case EDQUOT: return "ディスクの空き容量が足りません";
-    case EROFS: return "書き込みできない場所です";
-    case EISDIR: return "同じ名前のフォルダがあります";
-    case ENOENT:
-    case ENOTDIR: return "フォルダが見つかりません";
-    case EIO: return "ディスクの読み書きでエラーが起きました";
-    default: return std::strerror(error);
-  }
+std::function<int(const fs::path&)>& FolderSyncFault() {
+  static std::function<int(const fs::path&)> fault;
+  return fault;
 }
+
+std::string ReasonText(int error) { return SystemErrorText(error); }
 
 [[noreturn]] void ThrowReadError(const fs::path& path, const std::string& reason) {
   throw FileError("「" + PathText(path) + "」を読み込めません（" + reason + "）");
@@ -73,11 +64,8 @@ struct SaveFailure {
 class TempFile {
  public:
   explicit TempFile(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0;; ++attempt) {
-      path_ = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++) + ".tmp");
+      path_ = OwnSidePath(target, ".tmp");
       const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         fd_.reset(fd);
@@ -120,16 +108,7 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-// Makes the rename itself durable.
-void SyncFolder(const fs::path& target) {
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
-    const int error = errno;
-    throw FileError("「" + PathText(target) + "」は保存しましたが、ディスクへの書き込みを確認できませんでした（" +
-                    ReasonText(error) + "）");
-  }
-}
+fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -150,7 +129,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0) ThrowReadError(path, ReasonText(errno));
-  if (S_ISDIR(info.st_mode)) ThrowReadError(path, "ファイルではなくフォルダです");
+  if (S_ISDIR(info.st_mode)) ThrowReadError(path, "ファイルではなくフォルダーです");
 
   // One byte more than the size, so that the end shows without growing the
   // buffer; it grows only for a file that grew or reports no size.
@@ -170,7 +149,50 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return bytes;
 }
 
-void WriteWholeFile(const fs::path& path, std::string_view bytes) {
+std::string SystemErrorText(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "アクセスが許可されていません";
+    case ENOSPC:
+    case EDQUOT: return "ディスクの空き容量が足りません";
+    case EROFS: return "読み取り専用の場所のため書き込めません";
+    case EISDIR: return "同じ名前のフォルダーがあります";
+    case ENOENT:
+    case ENOTDIR: return "フォルダーが見つかりません";
+    case EIO: return "ディスクの読み書きでエラーが起きました";
+    case EEXIST: return "同じ名前のファイルかフォルダーがすでにあります";
+    case ENOTEMPTY: return "フォルダーが空ではありません";
+    case EBUSY:
+    case ETXTBSY: return "ほかのプログラムが使用中です";
+    case ENAMETOOLONG: return "ファイルの名前が長すぎます";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case ENOMEM: return "メモリーが足りません";
+    case EXDEV: return "別のドライブへは移動できません";
+    case ELOOP: return "リンクがたどれません";
+    case EFBIG: return "ファイルが大きすぎます";
+    case ENODEV:
+    case ENXIO: return "装置が見つかりません";
+    default: return "システムのエラーが起きました（番号 " + std::to_string(error) + "）";
+  }
+}
+
+fs::path OwnSidePath(const fs::path& target, std::string_view suffix) {
+  static std::atomic<unsigned> counter{0};
+  return FolderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++) + std::string(suffix));
+}
+
+int SyncFolder(const fs::path& dir) {
+  FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return errno;
+  int error = ::fsync(fd.get()) == 0 ? 0 : errno;
+  if (const auto& fault = FolderSyncFault()) error = fault(dir);
+  // Some file systems cannot flush a folder at all; that is not a failure.
+  return error == EINVAL ? 0 : error;
+}
+
+void WriteWholeFile(const fs::path& path, std::string_view bytes, const std::timespec* modified) {
   struct stat old {};
   const bool existed = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   try {
@@ -187,6 +209,10 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes) {
         throw SaveFailure{"書き込みに失敗しました"};
       }
     }
+    if (modified) {
+      const std::timespec times[2] = {{0, UTIME_OMIT}, *modified};
+      if (::futimens(temp.fd(), times) != 0) FailSave(errno);
+    }
     if (::fsync(temp.fd()) != 0) FailSave(errno);
     temp.close();
     temp.renameOver(path);
@@ -194,7 +220,11 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes) {
     throw FileError("「" + PathText(path) + "」を保存できませんでした（" + failure.reason + "）。" +
                     (existed ? "前の内容はそのまま残っています。" : ""));
   }
-  SyncFolder(path);
+  // Makes the rename itself durable. The new file is in place whatever the
+  // outcome, so a failure here is "saved, not confirmed".
+  if (const int error = SyncFolder(FolderOf(path)); error != 0)
+    throw SavedUnconfirmed("「" + PathText(path) + "」は保存しましたが、ディスクへの書き込みを確認できませんでした（" +
+                           ReasonText(error) + "）。");
 }
 
 fs::path FindFileIgnoringCase(const fs::path& dir, const std::string& name) {
@@ -212,6 +242,8 @@ fs::path FindFileIgnoringCase(const fs::path& dir, const std::string& name) {
 }
 
 void SetWriteFaultForTesting(std::function<void(const fs::path&)> fault) { WriteFault() = std::move(fault); }
+
+void SetFolderSyncFaultForTesting(std::function<int(const fs::path&)> fault) { FolderSyncFault() = std::move(fault); }
 
 std::string PathText(const fs::path& path) { return path.string(); }
 

@@ -9,8 +9,9 @@ namespace {
 
 // Every sum that TukiLoad and the entry tab compute from the table, with the
 // target row replaced by `amount` and `settled`; throws CurrencyOverflow.
-void CheckSums(const MonthTable& table, int row, const DayColumn& amount, const DayColumn& settled,
-               Currency taxFactor) {
+// Returns the month total that TukiLoad would compute.
+Currency CheckSums(const MonthTable& table, int row, const DayColumn& amount, const DayColumn& settled,
+                   Currency taxFactor) {
   Currency monthTotal;
   for (int r = 1; r <= table.RowCount; ++r) {
     const Currency sum = DaySum(r == row ? amount : table.DayAmount[r]);
@@ -19,6 +20,7 @@ void CheckSums(const MonthTable& table, int row, const DayColumn& amount, const 
   const Currency rowSum = DaySum(amount);
   ItemTotalsByTaxMode(rowSum, table.ItemAttr[row], taxFactor);
   DaySum(settled);
+  return monthTotal;
 }
 
 // Reads the file again after a failed save, so the table shows what the file
@@ -50,6 +52,7 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
   DayColumn amount = table.DayAmount[row];
   DayColumn settled = table.DaySettled[row];
   const std::string& attr = table.ItemAttr[row];
+  Currency newMonthTotal;
   try {
     if (column == PostColumn::Amount) {
       amount[day] += value;
@@ -59,7 +62,7 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
     } else {
       settled[day] += value;
     }
-    CheckSums(table, row, amount, settled, taxFactor);
+    newMonthTotal = CheckSums(table, row, amount, settled, taxFactor);
   } catch (const CurrencyOverflow&) {
     return {PostStatus::OutOfRange, {}};
   }
@@ -84,7 +87,8 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
     TukiLoad(table, dataDir, taxFactor);
   } catch (const std::exception& e) {
     // The posting is in the file; only reading it back failed. The table
-    // holds what was written.
+    // holds what was written, and its total is the one of the new file.
+    table.MonthTotal = newMonthTotal;
     return {PostStatus::SavedUnconfirmed, e.what()};
   }
   return {};

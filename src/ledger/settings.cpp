@@ -7,6 +7,7 @@
 #include "core/leading_number.h"
 #include "core/record_reader.h"
 #include "core/record_writer.h"
+#include "ledger/year_folder_opening.h"
 
 namespace tarvelo {
 
@@ -46,7 +47,8 @@ std::optional<Currency> RateOf(const std::string& field) {
 Currency TaxFactorOf(Currency taxRate) { return Currency::fromDouble(taxRate.toDouble() / 100 + 1); }
 
 bool IsSafeYearFolder(const std::string& name) {
-  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  // A hidden name (a new year being built, our own files) is never a year.
+  if (name.empty() || name.front() == '.' || name.find("..") != std::string::npos) return false;
   for (const char c : name) {
     const unsigned char u = static_cast<unsigned char>(c);
     if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;
@@ -144,6 +146,7 @@ Settings LoadSettings(const std::string& appDir) {
   if (!s.AppDir.empty() && s.AppDir.back() != '/') s.AppDir += '/';
   s.YearFolder = ReadSettingsFile(s.AppDir);
   s.DataDir = s.AppDir + s.YearFolder + "/";
+  PrepareYearFolder(s.AppDir, s.DataDir);
   s.userInfoRead = ReadUserInfo(s.DataDir, s.user);
   if (!s.userInfoRead) {
     s.FileMissing = 1;

@@ -40,7 +40,8 @@ struct Settings {
 Currency TaxFactorOf(Currency taxRate);
 
 // A year folder name is accepted only as a plain folder beside the program:
-// not empty, no path separator, not "." or "..", no drive, not absolute.
+// not empty, not hidden (no leading "."), no path separator, no "..", no
+// drive, not absolute.
 bool IsSafeYearFolder(const std::string& name);
 
 // Reads the year folder from AppDir & "tarvelo.ini". Throws FileError with a
@@ -66,8 +67,10 @@ void WriteUserInfo(const std::string& dataDir, const UserInfo& info);
 
 // The reading of the main window's load: AppDir from `appDir`, YearFolder
 // from the settings file (throws FileError when it cannot be used), DataDir,
-// the user information and the tax factor. A missing "adl.dat" gives
-// FileMissing 1, rate 0 and factor 1.
+// the user information and the tax factor. Before the year folder is read, an
+// interrupted change in it is finished and stale leftovers are removed
+// (PrepareYearFolder; throws FileError when that fails). A missing "adl.dat"
+// gives FileMissing 1, rate 0 and factor 1.
 Settings LoadSettings(const std::string& appDir);
 
 }  // namespace tarvelo

@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/file_set_change.h"
 
 namespace tarvelo {
 
@@ -37,6 +38,14 @@ void AddMonth(YearLedger& y, const std::vector<MonthRow>& rows, int m, Currency 
   }
 }
 
+// After a save the month table holds the December rows as written.
+void PutDecember(const YearLedger& y, MonthTable& table, int rowCount) {
+  for (int r = 1; r <= rowCount; ++r) {
+    table.DayAmount[r] = (*y.YearAmount)[r][12];
+    table.DaySettled[r] = (*y.YearSettled)[r][12];
+  }
+}
+
 }  // namespace
 
 NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataDir, Currency taxFactor,
@@ -47,7 +56,8 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
   std::array<std::filesystem::path, kMonths> paths;
   for (int m = 0; m < kMonths; ++m) {
     paths[m] = MonthFilePath(dataDir, MonthSuffix(m), table.FileKind);
-    if (!std::filesystem::exists(paths[m])) result.missingFiles.push_back(paths[m].filename().string());
+    std::error_code ec;
+    if (!std::filesystem::exists(paths[m], ec)) result.missingFiles.push_back(paths[m].filename().string());
   }
 
   for (int m = 0; m < kMonths; ++m) {
@@ -89,14 +99,18 @@ void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir)
     contents[m] = EncodeMonthFile(rows);
   }
 
-  for (int m = 0; m < kMonths; ++m) {
-    table.FileMonth = MonthSuffix(m);
-    WriteWholeFile(MonthFilePath(dataDir, table.FileMonth, table.FileKind), contents[m]);
+  // The thirteen files change together or not at all.
+  std::vector<FileReplacement> files;
+  for (int m = 0; m < kMonths; ++m)
+    files.push_back({MonthFilePath(dataDir, MonthSuffix(m), table.FileKind).filename().string(), std::move(contents[m])});
+  table.FileMonth = MonthSuffix(kMonths - 1);
+  try {
+    ReplaceFilesTogether(dataDir, files);
+  } catch (const SavedUnconfirmed&) {
+    PutDecember(y, table, rowCount);
+    throw;
   }
-  for (int r = 1; r <= rowCount; ++r) {
-    table.DayAmount[r] = (*y.YearAmount)[r][12];
-    table.DaySettled[r] = (*y.YearSettled)[r][12];
-  }
+  PutDecember(y, table, rowCount);
 }
 
 }  // namespace tarvelo

@@ -45,9 +45,10 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
 
 // Writes rows 1 .. y.YearRowCount of table.ItemName / ItemAttr with each
 // month's own amounts from the ledger into the thirteen files of
-// table.FileKind. All thirteen files are encoded before the first is written,
-// so text that cannot be stored writes nothing. Afterwards the month table
-// holds the December rows as written. Throws on failure.
+// table.FileKind, all thirteen together or none (ReplaceFilesTogether). Text
+// that cannot be stored writes nothing. Afterwards the month table holds the
+// December rows as written. Throws on failure (SavedUnconfirmed: written,
+// not confirmed).
 void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir);
 
 }  // namespace tarvelo

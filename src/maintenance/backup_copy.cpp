@@ -1,6 +1,8 @@
 #include "maintenance/backup_copy.h"
 
 #include <algorithm>
+#include <sys/stat.h>
+
 #include <cctype>
 #include <system_error>
 
@@ -50,7 +52,7 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
     if (IsDatFileName(name) && it->is_regular_file(typeError)) names.push_back(name);
   }
   if (ec) {
-    result.problem = "コピー元のフォルダー「" + PathText(source) + "」を読めません。\n" + ec.message();
+    result.problem = "コピー元のフォルダー「" + PathText(source) + "」を読めません（" + SystemErrorText(ec.value()) + "）。";
     return result;
   }
   if (names.empty()) {
@@ -62,10 +64,17 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
 
   for (const std::string& name : names) {
     try {
+      // The copy keeps the file's modification time, so the backup shows
+      // when the data last changed, not when it was copied.
+      struct stat info {};
+      const bool timeKnown = ::stat((source / name).c_str(), &info) == 0;
       const std::optional<std::string> bytes = ReadWholeFile(source / name);
       if (!bytes) throw FileError(name + " がコピー中に見つからなくなりました。");
-      WriteWholeFile(FindFileIgnoringCase(destination, name), *bytes);
+      WriteWholeFile(FindFileIgnoringCase(destination, name), *bytes, timeKnown ? &info.st_mtim : nullptr);
       result.copied.push_back(name);
+    } catch (const SavedUnconfirmed& e) {
+      result.copied.push_back(name);  // the copy is in place
+      if (result.unconfirmed.empty()) result.unconfirmed = e.what();
     } catch (const Error& e) {
       if (result.notCopied.empty()) result.firstError = e.what();
       result.notCopied.push_back(name);

@@ -13,11 +13,12 @@ struct BackupResult {
   std::vector<std::string> copied;  // file names, in the order copied
   std::vector<std::string> notCopied;
   std::string firstError;  // why the first of notCopied failed
+  std::string unconfirmed;  // a copy in place whose flush to disk was not confirmed
   bool complete() const { return problem.empty() && !copied.empty() && notCopied.empty(); }
 };
 
 // Copies each ".DAT" file of `source` into `destination` through the one safe
-// write, one by one; a file that fails does not stop the others. A file that
+// write, one by one, each with the modification time of its source; a file that fails does not stop the others. A file that
 // exists in the destination under another letter case is replaced, not
 // shadowed. Nothing is copied when there is no ".DAT" file, when a folder is
 // missing, or when both name the same folder.

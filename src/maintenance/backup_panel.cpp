@@ -157,6 +157,8 @@ void BackupPanel::copy() {
     return;
   }
   label112_->setText(U("コピー終了"));
+  if (!result.unconfirmed.empty())
+    dialogs_.message(QString::fromStdString(result.unconfirmed), Buttons::Ok, Icon::Warning);
 }
 
 }  // namespace tarvelo

@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <initializer_list>
 
+#include "core/error.h"
 #include "ledger/kind.h"
+#include "maintenance/kind_files.h"
 #include "maintenance/panel_widgets.h"
 #include "platform/twips.h"
 
@@ -71,6 +73,13 @@ void ItemEditorPanel::buildControls() {
   list4_->setSelectionMode(QAbstractItemView::NoSelection);
   list4_->setFocusPolicy(Qt::NoFocus);
   list4_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Neither list scrolls sideways: a horizontal bar under one list only would
+  // leave it one line shorter than the other, and the lines would no longer
+  // face each other. A long name is cut with "…".
+  for (QListWidget* list : {list3_, list4_}) {
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+  }
   text10_ = Make<QLineEdit>(this, "Text10");
   text11_ = Make<QLineEdit>(this, "Text11");
 
@@ -127,9 +136,14 @@ void ItemEditorPanel::placeControls() {
 
 void ItemEditorPanel::connectControls() {
   connect(kindGroup_, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseKind);
-  connect(list3_, &QListWidget::currentRowChanged, this, &ItemEditorPanel::chooseItemRow);
+  // A line is chosen by a click or by moving the selection with the keys.
+  // Keyboard focus arriving on the list (Tab) makes a line current without
+  // selecting it, and must not replace what the user typed in Text10.
+  connect(list3_, &QListWidget::itemSelectionChanged, this, &ItemEditorPanel::chooseSelectedItem);
   connect(list3_, &QListWidget::itemClicked, this, &ItemEditorPanel::chooseItemClicked);
+  // The two lists show one table: each follows the other's scrolling.
   connect(list3_->verticalScrollBar(), &QScrollBar::valueChanged, list4_->verticalScrollBar(), &QScrollBar::setValue);
+  connect(list4_->verticalScrollBar(), &QScrollBar::valueChanged, list3_->verticalScrollBar(), &QScrollBar::setValue);
   connect(comTuika_, &QPushButton::clicked, this, &ItemEditorPanel::beginAdding);
   connect(comShusei_, &QPushButton::clicked, this, &ItemEditorPanel::beginChanging);
   connect(comTorikeshi_, &QPushButton::clicked, this, &ItemEditorPanel::cancel);
@@ -145,7 +159,9 @@ void ItemEditorPanel::chooseKind(int index) {
   kind_ = kKinds[index];
   label97_->setText(U(kCountCaptions[index]));
 
-  const KindItems read = ReadKindItems(buffers_, state_.DataDir(), kind_, state_.TaxFactor());
+  KindItems read = ReadKindItems(buffers_, state_.DataDir(), kind_, state_.TaxFactor());
+  if (!read.usable && read.uneven && offerRepair())
+    read = ReadKindItems(buffers_, state_.DataDir(), kind_, state_.TaxFactor());
   if (!read.usable) {
     shown_.clear();
     label98_->clear();
@@ -161,17 +177,53 @@ void ItemEditorPanel::chooseKind(int index) {
   comTuika_->setEnabled(true);
 }
 
+bool ItemEditorPanel::offerRepair() {
+  const std::string kindName = KindDisplayName(kind_);
+  KindRepair repair;
+  try {
+    repair = PlanKindRepair(state_.DataDir(), kind_);
+  } catch (const std::exception&) {
+    return false;  // a damaged file: the refusal that follows names it
+  }
+  if (repair.files.empty()) return true;  // whole again since the check
+  if (dialogs_.message(QString::fromStdString(KindRepairQuestion(repair, kindName)), Buttons::OkCancel,
+                       Icon::Warning) != kAnswerOk)
+    return false;
+  try {
+    ReplaceFilesTogether(state_.DataDir(), repair.files);
+  } catch (const SavedUnconfirmed& e) {
+    dialogs_.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Warning);
+  } catch (const ChangeNotFinished& e) {
+    dialogs_.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Warning);
+    return false;
+  } catch (const std::exception& e) {
+    dialogs_.message(QString::fromStdString("「" + kindName + "」の月ファイルをそろえ直せませんでした。\n") +
+                         QString::fromUtf8(e.what()) + U("\n何も変更していません。"),
+                     Buttons::Ok, Icon::Warning);
+    return false;
+  }
+  return true;
+}
+
 void ItemEditorPanel::showItems(const std::vector<ItemLine>& items) {
   list3_->clear();
   list4_->clear();
   for (const ItemLine& item : items) {
     list3_->addItem(QString::fromStdString(item.name));
+    list3_->item(list3_->count() - 1)->setToolTip(QString::fromStdString(item.name));  // a long name is cut
     list4_->addItem(QString::fromStdString(item.attr));
   }
   label98_->setText(QString::number(list3_->count()));
 }
 
 void ItemEditorPanel::chooseItemClicked(QListWidgetItem* item) { chooseItemRow(list3_->row(item)); }
+
+int ItemEditorPanel::selectedRow() const {
+  const QList<QListWidgetItem*> selected = list3_->selectedItems();
+  return selected.isEmpty() ? -1 : list3_->row(selected.first());
+}
+
+void ItemEditorPanel::chooseSelectedItem() { chooseItemRow(selectedRow()); }
 
 void ItemEditorPanel::chooseItemRow(int row) {
   if (row < 0 || row >= list3_->count()) return;
@@ -241,7 +293,7 @@ void ItemEditorPanel::composeAttribute() {
 void ItemEditorPanel::registerItem() {
   ItemChange change;
   change.mode = editMode_ == 1 ? ItemChange::Mode::Change : ItemChange::Mode::Add;
-  change.row = list3_->currentRow() + 1;  // the line selected at this moment
+  change.row = selectedRow() + 1;  // the line selected at this moment (0: none)
   change.name = Std(text10_->text());
   change.attr = Std(text11_->text());
 

@@ -34,6 +34,9 @@ class ItemEditorPanel : public QFrame {
   void connectControls();
 
   void chooseKind(int index);
+  bool offerRepair();
+  int selectedRow() const;
+  void chooseSelectedItem();
   void chooseItemRow(int row);
   void chooseItemClicked(QListWidgetItem* item);
   void beginAdding();

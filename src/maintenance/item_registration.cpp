@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/file_set_change.h"
 #include "core/record_writer.h"
 #include "ledger/kind.h"
 #include "maintenance/kind_files.h"
@@ -76,6 +77,7 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
     out.noFiles = check.allMissing();
     out.problem = ProblemOf(check, kindName);
     if (!out.problem.empty()) {
+      out.uneven = true;
       ClearItems(table);
       return out;
     }
@@ -94,7 +96,7 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
     }
   } catch (const Error& e) {
     ClearItems(table);
-    out.problem = "「" + kindName + "」の月ファイルが壊れています。\n" + std::string(e.what()) + kKeepSafe;
+    out.problem = "「" + kindName + "」の月ファイルを読み込めません。\n" + std::string(e.what()) + kKeepSafe;
     return out;
   }
   for (int r = 1; r <= table.RowCount; ++r) out.items.push_back({table.ItemName[r], table.ItemAttr[r]});
@@ -121,8 +123,9 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
   }
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir)) {
-    result.problem = "年度のフォルダー「" + dataDir + "」を作れませんでした。" + (ec ? "\n" + ec.message() : "");
+  std::error_code typeError;
+  if (!std::filesystem::is_directory(dataDir, typeError)) {
+    result.problem = "年度のフォルダー「" + dataDir + "」を作れませんでした。" + (ec ? "\n" + SystemErrorText(ec.value()) : "");
     return result;
   }
 
@@ -154,20 +157,20 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
     table.ItemAttr[row] = change.attr;
   }
 
+  // The thirteen files change together: after a failure, or a crash at any
+  // moment, the kind is either as it was or wholly registered.
+  std::string unconfirmed;
   try {
-    const KindSnapshot snapshot(dataDir, kind);
-    try {
-      NenSave(buffers.year, table, dataDir);
-    } catch (const Error& e) {
-      const std::vector<std::string> notRestored = snapshot.restore();
-      result.problem = "「" + kindName + "」の項目を登録できませんでした。\n" + std::string(e.what()) +
-                       (notRestored.empty() ? "\n月ファイルは登録前の状態のままです。"
-                                            : "\n次のファイルを登録前の状態に戻せませんでした: " + Joined(notRestored));
-      ReadKindItems(buffers, dataDir, kind, taxFactor);
-      return result;
-    }
+    NenSave(buffers.year, table, dataDir);
+  } catch (const SavedUnconfirmed& e) {
+    unconfirmed = e.what();
+  } catch (const ChangeNotFinished& e) {
+    result.problem = "「" + kindName + "」の項目の登録を最後まで終えられませんでした。\n" + std::string(e.what());
+    return result;
   } catch (const Error& e) {
-    result.problem = "「" + kindName + "」の月ファイルを読み込めないため、登録できません。\n" + std::string(e.what());
+    result.problem = "「" + kindName + "」の項目を登録できませんでした。\n" + std::string(e.what()) +
+                     "\n月ファイルは登録前の状態のままです。";
+    ReadKindItems(buffers, dataDir, kind, taxFactor);
     return result;
   }
   result.written = true;
@@ -175,6 +178,7 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
   const KindItems back = ReadKindItems(buffers, dataDir, kind, taxFactor);
   result.items = back.items;
   if (!back.usable) result.problem = "登録したファイルを読み直せませんでした。\n" + back.problem;
+  if (!unconfirmed.empty()) result.problem = unconfirmed + (result.problem.empty() ? "" : "\n" + result.problem);
   return result;
 }
 

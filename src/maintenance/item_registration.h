@@ -35,6 +35,7 @@ struct KindItems {
   // why in words for the user (naming the files).
   bool usable = false;
   bool noFiles = false;  // none of the thirteen files exists yet
+  bool uneven = false;   // some files missing or row counts that differ: PlanKindRepair can mend it
   std::vector<ItemLine> items;
   std::string problem;
 };
@@ -61,9 +62,9 @@ struct RegisterResult {
 
 // Checks the texts and the item limit, creates the year folder when missing,
 // reloads the kind (its items must still be `shown`), applies the change and
-// writes the thirteen files with NenSave, then reads them back with NenLoad.
-// When a write fails part-way, the files already replaced are put back as
-// they were.
+// writes the thirteen files with NenSave (all together or none), then reads
+// them back with NenLoad. Saved but not confirmed on disk counts as written,
+// with the warning in `problem`.
 RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
                             Currency taxFactor, const std::vector<ItemLine>& shown, const ItemChange& change);
 

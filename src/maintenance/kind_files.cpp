@@ -1,6 +1,6 @@
 #include "maintenance/kind_files.h"
 
-#include <system_error>
+#include <optional>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -33,32 +33,63 @@ KindFilesCheck CheckKindFiles(const std::string& dataDir, const std::string& kin
   return check;
 }
 
-KindSnapshot::KindSnapshot(const std::string& dataDir, const std::string& kind) {
+KindRepair PlanKindRepair(const std::string& dataDir, const std::string& kind) {
+  KindRepair repair;
+  std::vector<std::string> names(kMonths);
+  std::vector<std::optional<std::vector<MonthRow>>> months(kMonths);
+  int reference = -1;
   for (int m = 0; m < kMonths; ++m) {
-    std::filesystem::path path = MonthFilePath(dataDir, MonthSuffix(m), kind);
-    std::optional<std::string> bytes = ReadWholeFile(path);
-    files_.push_back({std::move(path), std::move(bytes)});
+    const std::filesystem::path path = MonthFilePath(dataDir, MonthSuffix(m), kind);
+    names[m] = path.filename().string();
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) continue;
+    months[m] = ParseMonthFile(*bytes, names[m]);
+    // The most rows; of equal counts the later month (December first of all).
+    if (reference < 0 || months[m]->size() >= months[reference]->size()) reference = m;
   }
+  if (reference < 0) return repair;  // no file at all: a kind without items
+
+  const std::vector<MonthRow>& full = *months[reference];
+  repair.reference = names[reference];
+  repair.rows = static_cast<int>(full.size());
+  for (int m = 0; m < kMonths; ++m) {
+    std::vector<MonthRow> rows = months[m].value_or(std::vector<MonthRow>{});
+    if (months[m] && rows.size() == full.size()) continue;
+    if (months[m])
+      repair.shortFiles.emplace_back(names[m], static_cast<int>(rows.size()));
+    else
+      repair.missingFiles.push_back(names[m]);
+    for (std::size_t r = rows.size(); r < full.size(); ++r) {
+      MonthRow& row = rows.emplace_back();
+      row.name = full[r].name;
+      row.attr = full[r].attr;
+    }
+    repair.files.push_back({names[m], EncodeMonthFile(rows)});
+  }
+  return repair;
 }
 
-std::vector<std::string> KindSnapshot::restore() const {
-  std::vector<std::string> failed;
-  for (const File& file : files_) {
-    try {
-      const std::optional<std::string> now = ReadWholeFile(file.path);
-      if (now == file.bytes) continue;
-      if (file.bytes) {
-        WriteWholeFile(file.path, *file.bytes);
-      } else {
-        std::error_code ec;
-        std::filesystem::remove(file.path, ec);
-        if (ec) failed.push_back(file.path.filename().string());
-      }
-    } catch (const Error&) {
-      failed.push_back(file.path.filename().string());
-    }
+std::string KindRepairQuestion(const KindRepair& repair, const std::string& kindName) {
+  std::string text = "「" + kindName + "」の月ファイルの項目数がそろっていません。\n";
+  text += "項目がいちばん多いのは " + repair.reference + " の " + std::to_string(repair.rows) + " 件です。\n";
+  if (!repair.shortFiles.empty()) {
+    text += "項目が足りないファイル: ";
+    for (std::size_t i = 0; i < repair.shortFiles.size(); ++i)
+      text += (i ? "、" : "") + repair.shortFiles[i].first + "（" + std::to_string(repair.shortFiles[i].second) + " 件）";
+    text += "\n";
   }
-  return failed;
+  if (!repair.missingFiles.empty()) {
+    text += "見つからないファイル: ";
+    for (std::size_t i = 0; i < repair.missingFiles.size(); ++i) text += (i ? "、" : "") + repair.missingFiles[i];
+    text += "\n";
+  }
+  text += "\n足りない項目を " + repair.reference +
+          " から補い、金額 0 で付け足して、そろえ直しますか？\n"
+          "今までの金額はすべてそのまま残ります。";
+  if (!repair.missingFiles.empty())
+    text += "見つからないファイルは項目だけで作ります（バックアップがあれば、先にそれを戻すこともできます）。";
+  text += "\n「キャンセル」を押すと、何も変更しません。";
+  return text;
 }
 
 }  // namespace tarvelo

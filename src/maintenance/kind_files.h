@@ -1,10 +1,11 @@
 #pragma once
 // The thirteen month files of one kind as a whole: whether they can be
-// rewritten safely, and a copy of their bytes to put back after a failed save.
-#include <filesystem>
-#include <optional>
+// rewritten safely, and how a kind left uneven is made whole again.
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/file_set_change.h"
 
 namespace tarvelo {
 
@@ -21,21 +22,24 @@ struct KindFilesCheck {
 // (naming the file and line) for a damaged or unreadable file.
 KindFilesCheck CheckKindFiles(const std::string& dataDir, const std::string& kind);
 
-// The bytes of the thirteen files before a save (nullopt: the file did not exist).
-class KindSnapshot {
- public:
-  KindSnapshot(const std::string& dataDir, const std::string& kind);
-  // Puts every file back as it was: rewrites the changed ones and removes the
-  // ones that did not exist. Returns the names of files that could not be
-  // put back.
-  std::vector<std::string> restore() const;
-
- private:
-  struct File {
-    std::filesystem::path path;
-    std::optional<std::string> bytes;
-  };
-  std::vector<File> files_;
+// How a kind whose files disagree (some missing, or row counts that differ,
+// as a save interrupted by an older version left them) is made whole again:
+// every file receives the rows it lacks from the file with the most rows,
+// with zero amounts; the rows it has keep their amounts. Empty `files`: the
+// kind needs no repair.
+struct KindRepair {
+  std::string reference;                 // the file with the most rows
+  int rows = 0;                          // its row count
+  std::vector<std::pair<std::string, int>> shortFiles;  // files with fewer rows and their counts
+  std::vector<std::string> missingFiles;  // files created anew
+  std::vector<FileReplacement> files;     // the new contents, written together
 };
+
+// Plans the repair from the files as they are. Throws FileError (naming the
+// file) for a damaged or unreadable file: such a kind is never repaired.
+KindRepair PlanKindRepair(const std::string& dataDir, const std::string& kind);
+
+// The question put to the user before a repair, in Japanese, naming the files.
+std::string KindRepairQuestion(const KindRepair& repair, const std::string& kindName);
 
 }  // namespace tarvelo

@@ -1,9 +1,13 @@
 #include "maintenance/rollover.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <system_error>
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/file_set_change.h"
 #include "core/record_writer.h"
 #include "ledger/kind.h"
 
@@ -88,27 +92,75 @@ std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo
   return files;
 }
 
+namespace {
+
+std::function<void(const std::string&)>& StepHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
+void Step(const std::string& name) {
+  if (const auto& hook = StepHook()) hook(name);
+}
+
+[[noreturn]] void NotWritten(const std::string& detail) {
+  throw FileError(detail + "\n新しい年度のフォルダーは作っていません。");
+}
+
+// A new year that does not exist yet: built whole in a hidden folder beside
+// it, then put in place with one rename, so it is either absent or complete.
+void BuildHiddenThenRename(const std::filesystem::path& newDir, const std::vector<NewYearFile>& files) {
+  const std::filesystem::path hidden = OwnSidePath(newDir, ".new");
+  std::error_code ec;
+  if (!std::filesystem::create_directory(hidden, ec))
+    NotWritten("新しい年度のフォルダーを作れませんでした（" + SystemErrorText(ec.value()) + "）。");
+  const auto removeHidden = [&hidden] {
+    std::error_code ignored;
+    std::filesystem::remove_all(hidden, ignored);
+  };
+  for (const NewYearFile& file : files) {
+    try {
+      WriteWholeFile(hidden / file.name, file.bytes);
+    } catch (const Error& e) {
+      removeHidden();
+      NotWritten(e.what());
+    }
+    Step("written " + file.name);
+  }
+  if (std::rename(hidden.c_str(), newDir.c_str()) != 0) {
+    const int error = errno;
+    removeHidden();
+    NotWritten("新しい年度のフォルダー「" + PathText(newDir) + "」を作れませんでした（" + SystemErrorText(error) + "）。");
+  }
+  Step("renamed");
+  if (const int error = SyncFolder(newDir.parent_path()); error != 0)
+    throw SavedUnconfirmed("新しい年度のフォルダー「" + PathText(newDir) +
+                           "」は作りましたが、ディスクへの書き込みを確認できませんでした（" + SystemErrorText(error) + "）。");
+}
+
+}  // namespace
+
 void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::path& closingDir,
                   const std::vector<NewYearFile>& files) {
   std::error_code ec;
-  std::filesystem::create_directories(newDir, ec);
-  if (!std::filesystem::is_directory(newDir))
-    throw FileError("新しい年度のフォルダー「" + PathText(newDir) + "」を作れませんでした。" +
-                    (ec ? "\n" + ec.message() : ""));
   if (std::filesystem::equivalent(newDir, closingDir, ec))
     throw FileError("新しい年度のフォルダーが今の年度のフォルダーと同じです。今の年度のファイルは書き換えません。");
-
-  std::size_t written = 0;
-  for (const NewYearFile& file : files) {
-    try {
-      WriteWholeFile(FindFileIgnoringCase(newDir, file.name), file.bytes);
-    } catch (const Error& e) {
-      throw FileError(std::string(e.what()) + "\n新しい年度のファイル " + std::to_string(files.size()) +
-                      " 個のうち、書き込めたのは " + std::to_string(written) + " 個です（" + file.name +
-                      " から後は書き込まれていません）。");
-    }
-    ++written;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(newDir, ec);
+  if (!std::filesystem::exists(status)) {
+    BuildHiddenThenRename(newDir, files);
+    return;
   }
+  if (!std::filesystem::is_directory(status))
+    throw FileError("「" + PathText(newDir) + "」はフォルダーではないため、新しい年度を作れません。");
+
+  // The year exists already (a repeated rollover): its files are replaced
+  // together, each under the name it has there in whatever letter case.
+  std::vector<FileReplacement> replacements;
+  for (const NewYearFile& file : files)
+    replacements.push_back({FindFileIgnoringCase(newDir, file.name).filename().string(), file.bytes});
+  ReplaceFilesTogether(newDir, replacements);
 }
+
+void SetRolloverStepHookForTesting(std::function<void(const std::string&)> hook) { StepHook() = std::move(hook); }
 
 }  // namespace tarvelo

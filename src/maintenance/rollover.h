@@ -3,6 +3,7 @@
 // with the user information, the items used during the closing year, and the
 // closing year's December figures as the new year's previous December.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,11 +38,19 @@ struct NewYearFile {
 // CarriedItems, and EncodingError for user texts the file cannot hold.
 std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo& user);
 
-// Writes `files` into `newDir` (created when missing) through the one safe
-// write; a file that exists there under another letter case is replaced, not
-// shadowed. Refuses to write into the closing year's folder. Throws FileError
-// whose message says which file failed and how many were written.
+// Writes `files` as the new year `newDir`. A year that does not exist yet is
+// built in a hidden folder beside it and put in place with one rename, so
+// after a crash it is absent or complete (a hidden folder left behind is
+// removed when a year is next opened). An existing year has its files
+// replaced all together (ReplaceFilesTogether); a file there under another
+// letter case is replaced, not shadowed. Refuses to write into the closing
+// year's folder. Throws FileError when nothing was written, SavedUnconfirmed
+// when the year is in place but not confirmed on disk.
 void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::path& closingDir,
                   const std::vector<NewYearFile>& files);
+
+// Test seam: called after each step of building a new year ("written adl.dat",
+// ..., "renamed"). Pass nullptr to clear.
+void SetRolloverStepHookForTesting(std::function<void(const std::string&)> hook);
 
 }  // namespace tarvelo

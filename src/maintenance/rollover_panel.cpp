@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "core/error.h"
 #include "maintenance/panel_widgets.h"
 #include "maintenance/rollover.h"
 #include "platform/twips.h"
@@ -50,7 +51,8 @@ void RolloverPanel::rollOver() {
   // the disk exactly as it was.
   std::error_code ec;
   if (std::filesystem::exists(newDir, ec) &&
-      dialogs_.message(U("すでに更新済みです"), Buttons::RetryCancel, Icon::Warning) != kAnswerRetry)
+      dialogs_.message(U("すでに更新済みです"), Buttons::RetryCancel, Icon::Warning, DefaultButton::Cancel) !=
+          kAnswerRetry)
     return;
   if (dialogs_.message(U("本当に更新してもいいのですか？新しい年度のデーターは更新されます"), Buttons::OkCancel) !=
       kAnswerOk)
@@ -62,6 +64,9 @@ void RolloverPanel::rollOver() {
     // The closing year is read whole before the first byte is written.
     const std::vector<NewYearFile> files = BuildNewYear(s.DataDir, user);
     WriteNewYear(newDir, s.DataDir, files);
+  } catch (const SavedUnconfirmed& e) {
+    // The new year is in place; only its durability is unconfirmed.
+    fail(QString::fromUtf8(e.what()));
   } catch (const std::exception& e) {
     fail(U("年間更新を完了できませんでした。\n") + QString::fromUtf8(e.what()) +
          U("\n今の年度のファイルはそのままです。原因を取り除いてから、もう一度「年間更新」を押してください。"));

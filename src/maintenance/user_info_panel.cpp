@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/error.h"
+#include "core/file_io.h"
 #include "core/record_writer.h"
 #include "maintenance/item_registration.h"
 #include "maintenance/panel_widgets.h"
@@ -131,12 +132,18 @@ void UserInfoPanel::save() {
     dialogs_.message(U("年度のフォルダーが決まっていないため、登録できません。"), Buttons::Ok, Icon::Warning);
     return;
   }
+  QString unconfirmed;
   try {
     std::error_code ec;
     std::filesystem::create_directories(s.DataDir, ec);
-    if (!std::filesystem::is_directory(s.DataDir))
-      throw FileError("年度のフォルダー「" + s.DataDir + "」を作れませんでした。" + (ec ? "\n" + ec.message() : ""));
+    std::error_code typeError;
+    if (!std::filesystem::is_directory(s.DataDir, typeError))
+      throw FileError("年度のフォルダー「" + s.DataDir + "」を作れませんでした。" +
+                      (ec ? "\n" + SystemErrorText(ec.value()) : ""));
     WriteUserInfo(s.DataDir, info);
+  } catch (const SavedUnconfirmed& e) {
+    // The new values are in the file: they are the ones in force.
+    unconfirmed = QString::fromUtf8(e.what());
   } catch (const std::exception& e) {
     dialogs_.message(
         U("使用者情報を登録できませんでした。\n") + QString::fromUtf8(e.what()) + U("\n今までの内容と税率のままです。"),
@@ -148,6 +155,8 @@ void UserInfoPanel::save() {
   s.TaxFactor = TaxFactorOf(info.TaxRate);
   s.FileMissing = 0;
   s.userInfoRead = true;
+  if (!unconfirmed.isEmpty())
+    dialogs_.message(unconfirmed + U("\n登録した内容と税率で続けます。"), Buttons::Ok, Icon::Warning);
 }
 
 }  // namespace tarvelo

@@ -9,8 +9,8 @@ namespace {
 constexpr const char* kCaption = "Tarvelo";
 }
 
-int Dialogs::message(const QString& prompt, Buttons buttons, Icon icon) {
-  const Shown shown{prompt, buttons, icon};
+int Dialogs::message(const QString& prompt, Buttons buttons, Icon icon, DefaultButton defaultButton) {
+  const Shown shown{prompt, buttons, icon, defaultButton};
   shown_.push_back(shown);
   if (answerer_) return answerer_(shown);
 
@@ -36,7 +36,8 @@ int Dialogs::message(const QString& prompt, Buttons buttons, Icon icon) {
   if (ok) ok->setText(QStringLiteral("OK"));
   if (retry) retry->setText(QString::fromUtf8("再試行(&R)"));
   if (cancel) cancel->setText(QString::fromUtf8("キャンセル"));
-  box.setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : retry));
+  QAbstractButton* first = ok ? ok : retry;
+  box.setDefaultButton(qobject_cast<QPushButton*>(defaultButton == DefaultButton::Cancel && cancel ? cancel : first));
   if (cancel) box.setEscapeButton(cancel);
   box.exec();
 

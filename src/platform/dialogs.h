@@ -11,6 +11,9 @@ namespace tarvelo {
 
 enum class Buttons { Ok, OkCancel, RetryCancel };
 enum class Icon { None, Warning };
+// The button that Enter presses: the first one (OK, Retry) or Cancel, for a
+// question whose first answer replaces data.
+enum class DefaultButton { First, Cancel };
 
 inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerCancel = 2;
@@ -22,6 +25,7 @@ class Dialogs {
     QString prompt;
     Buttons buttons;
     Icon icon;
+    DefaultButton defaultButton = DefaultButton::First;
   };
   using Answerer = std::function<int(const Shown&)>;
 
@@ -29,7 +33,8 @@ class Dialogs {
   void setParent(QWidget* parent) { parent_ = parent; }
 
   // Shows the message box (or asks the scripted answerer) and returns the answer.
-  int message(const QString& prompt, Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+  int message(const QString& prompt, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+              DefaultButton defaultButton = DefaultButton::First);
 
   // Test support: every later message goes to `answerer` instead of a window,
   // and is recorded in shown().

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <ctime>
 #include <set>
 #include <stdexcept>
 
@@ -27,7 +29,10 @@ bool MessageNames(const std::exception& e, const fs::path& file) {
 
 class FileIoTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetWriteFaultForTesting(nullptr); }
+  void TearDown() override {
+    SetWriteFaultForTesting(nullptr);
+    SetFolderSyncFaultForTesting(nullptr);
+  }
   fixtures::TempAppDir dir_;
 };
 
@@ -106,6 +111,56 @@ TEST_F(FileIoTest, WriteIntoAMissingFolderOrOverAFolderIsAnErrorNamingTheFile) {
   EXPECT_TRUE(fs::is_directory(dir_.path() / "folder"));
   EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"folder"});
 }
+
+// After the rename the new file is in place: a failing flush of the folder
+// is "saved, but not confirmed", and a file system that cannot flush a
+// folder at all (EINVAL) is no failure.
+TEST_F(FileIoTest, FolderFlushAfterTheRename) {
+  const fs::path file = dir_.path() / "adl.dat";
+  WriteWholeFile(file, "old");
+  SetFolderSyncFaultForTesting([](const fs::path&) { return EINVAL; });
+  EXPECT_NO_THROW(WriteWholeFile(file, "new"));
+  EXPECT_EQ(ReadBytes(file), "new");
+
+  SetFolderSyncFaultForTesting([](const fs::path&) { return EIO; });
+  try {
+    WriteWholeFile(file, "newer");
+    FAIL() << "no error";
+  } catch (const SavedUnconfirmed& e) {
+    EXPECT_NE(std::string(e.what()).find("保存しましたが"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ディスクの読み書きでエラーが起きました"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(ReadBytes(file), "newer");
+  EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"adl.dat"});
+}
+
+TEST_F(FileIoTest, AGivenModificationTimeIsKept) {
+  const fs::path file = dir_.path() / "M-1uri.DAT";
+  const std::timespec when{1'000'000'000, 123'000'000};  // 2001-09-09
+  WriteWholeFile(file, "x", &when);
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mtim.tv_sec, when.tv_sec);
+  EXPECT_EQ(info.st_mtim.tv_nsec, when.tv_nsec);
+}
+
+struct ErrorText {
+  int error;
+  const char* text;
+};
+
+class SystemErrorTextTest : public ::testing::TestWithParam<ErrorText> {};
+
+TEST_P(SystemErrorTextTest, IsJapanese) { EXPECT_EQ(SystemErrorText(GetParam().error), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Common, SystemErrorTextTest,
+                         ::testing::Values(ErrorText{ENOSPC, "ディスクの空き容量が足りません"},
+                                           ErrorText{EACCES, "アクセスが許可されていません"},
+                                           ErrorText{EROFS, "読み取り専用の場所のため書き込めません"},
+                                           ErrorText{EIO, "ディスクの読み書きでエラーが起きました"},
+                                           ErrorText{ENOENT, "フォルダーが見つかりません"},
+                                           ErrorText{9999, "システムのエラーが起きました（番号 9999）"}),
+                         [](const auto& info) { return "errno" + std::to_string(info.param.error); });
 
 TEST_F(FileIoTest, FindFileIgnoringCase) {
   const fs::path d = dir_.path();

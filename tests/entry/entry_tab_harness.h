@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,9 @@ class EntryTabTest : public ::testing::Test {
   template <class T>
   T* find(const QString& name) const {
     T* w = tab_->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
+    // A missing control ends the test at once (the thrown error is reported).
+    [&] { ASSERT_NE(w, nullptr) << name.toStdString(); }();
+    if (w == nullptr) throw std::runtime_error("no control " + name.toStdString());
     return w;
   }
   QPushButton* button(const QString& name) const { return find<QPushButton>(name); }

@@ -22,7 +22,10 @@ Currency Yen(double v) { return Currency::fromDouble(v); }
 class PostingTest : public ::testing::Test {
  protected:
   void SetUp() override { dataDir_ = app_.yearDir("2003"); }
-  void TearDown() override { SetWriteFaultForTesting(nullptr); }
+  void TearDown() override {
+    SetWriteFaultForTesting(nullptr);
+    SetFolderSyncFaultForTesting(nullptr);
+  }
 
   std::filesystem::path file(const std::string& name) const { return std::filesystem::path(dataDir_) / name; }
 
@@ -156,6 +159,24 @@ TEST_F(PostingTest, FailedSaveLeavesTheFileAndShowsWhatItHolds) {
   EXPECT_EQ(fixtures::ReadBytes(file("M-5URI.DAT")), before);
   EXPECT_EQ(table_.DayAmount[1][5], Yen(100));
   EXPECT_EQ(table_.DaySettled[1][5], Yen(105));
+}
+
+// Saved, but the file cannot be read back (here something damages it right
+// after the rename): the table holds what was written, and the month total
+// is the new one, so the tab shows the new total and share.
+TEST_F(PostingTest, SavedButNotReadBackGivesTheNewMonthTotal) {
+  const Row item{"山田商店", "外現**", {{5, "100"}}, {{5, "105"}}};
+  const Row other{"店頭売上", "内現**", {{9, "300"}}, {{9, "300"}}};
+  fixtures::WriteMonthFile(dataDir_, "M-5URI.DAT", {item, other});
+  SetFolderSyncFaultForTesting([this](const std::filesystem::path&) {
+    std::ofstream(file("M-5URI.DAT"), std::ios::binary | std::ios::app) << "\"cut";
+    return 0;
+  });
+
+  const PostResult result = post({"URI", "-5", 1, "山田商店"}, 5, 50);
+  EXPECT_EQ(result.status, PostStatus::SavedUnconfirmed);
+  EXPECT_EQ(table_.DayAmount[1][5], Yen(150));
+  EXPECT_EQ(table_.MonthTotal, Yen(457));  // Int(150 x 1.05) + 300
 }
 
 }  // namespace

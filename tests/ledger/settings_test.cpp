@@ -1,8 +1,11 @@
 // "tarvelo.ini" and "adl.dat": reading, writing and the derived values.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "core/error.h"
 #include "fixtures/year_folder.h"
@@ -168,13 +171,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnusableSettingsTest,
                                            UnsafeIniCase{"absolute", "\"/etc\"\r\n"},
                                            UnsafeIniCase{"backslash", "\"a\\\\b\"\r\n"},
                                            UnsafeIniCase{"drive", "\"C:03\"\r\n"},
-                                           UnsafeIniCase{"notCp932", "\"20\x81\x7f\"\r\n"}),
+                                           UnsafeIniCase{"notCp932", "\"20\x81\x7f\"\r\n"},
+                                           // a new year being built in a hidden folder is never a year
+                                           UnsafeIniCase{"hiddenNewYear", "\".2004.123-0.new\"\r\n"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Settings, UnreadableSettingsFileIsReported) {
   TempAppDir app;
   fs::create_directory(app.path() / "tarvelo.ini");  // a folder cannot be read as a file
   EXPECT_THROW(LoadSettings(app.appDir()), FileError);
+}
+
+// --- opening a year folder after an interrupted run ----------------------------
+
+long DeadProcessId() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// A run killed after it had recorded a change of "adl.dat" (rate 5 to 8) but
+// before the new file was in place, with leftovers beside the program and in
+// the year. The next load finishes the change before it reads the user
+// information, and removes only our leftovers.
+TEST(OpeningAYearFolder, FinishesAnInterruptedChangeBeforeReadingAndRemovesLeftovers) {
+  TempAppDir app;
+  fixtures::WriteSettingsFileRaw(app.path(), "2003");
+  const fs::path year = app.yearDir("2003");
+  fixtures::WriteUserInfoFile(year, kTexts, "5");
+  const std::string pid = std::to_string(DeadProcessId());
+  const std::string staged = ".adl.dat." + pid + "-0.new";
+  fixtures::WriteUserInfoFile(app.path(), kTexts, "8");
+  fs::rename(app.path() / "adl.dat", year / staged);
+  std::ofstream(year / ".tarvelo-change", std::ios::binary)
+      << "Tarvelo file set change 1\n" << staged << "\tadl.dat\nend\n";
+  std::ofstream(year / (".M-5uri.DAT." + pid + "-3.tmp")) << "half";
+  std::ofstream(app.path() / (".tarvelo.ini." + pid + "-1.tmp")) << "half";
+  fs::create_directory(app.path() / (".2004." + pid + "-2.new"));
+  std::ofstream(app.path() / (".2004." + pid + "-2.new") / "adl.dat") << "half";
+  std::ofstream(year / ".notes") << "the user's own";
+
+  const Settings s = LoadSettings(app.appDir());
+  EXPECT_EQ(s.TaxRate, Currency::fromInt(8));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(year)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"adl.dat", ".notes"}));
+  names.clear();
+  for (const auto& entry : fs::directory_iterator(app.path())) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"2003", "tarvelo.ini"}));
+}
+
+TEST(OpeningAYearFolder, AJournalThatCannotBeFinishedStopsTheOpening) {
+  TempAppDir app;
+  fixtures::WriteSettingsFileRaw(app.path(), "2003");
+  const fs::path year = app.yearDir("2003");
+  fixtures::WriteUserInfoFile(year, kTexts, "5");
+  std::ofstream(year / ".tarvelo-change", std::ios::binary) << "Tarvelo file set change 1\n";  // cut short
+  try {
+    LoadSettings(app.appDir());
+    FAIL() << "opened";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find(".tarvelo-change"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::exists(year / ".tarvelo-change"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The backup copy of a year folder's ".DAT" files, without widgets.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -44,6 +45,23 @@ TEST(BackupCopy, CopiesEveryDatFileWhateverItsCaseAndNothingElse) {
   EXPECT_EQ(result.copied.size(), 40u);
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(target), DatFilesOf(source)), std::vector<std::string>{});
   EXPECT_FALSE(fs::exists(target / "sub.DAT"));
+}
+
+// Each copy carries its source's modification time, so a backup shows when
+// the data last changed rather than when it was copied.
+TEST(BackupCopy, CopiesKeepTheModificationTimes) {
+  fixtures::TempAppDir app;
+  const fs::path source = SourceYear(app);
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(target);
+  const auto day = std::chrono::hours(24);
+  const fs::file_time_type march = fs::last_write_time(source / "ADL.Dat") - 400 * day;
+  fs::last_write_time(source / "ADL.Dat", march);
+  fs::last_write_time(source / "M-12KEI.DAT", march + day);
+
+  ASSERT_TRUE(CopyDatFiles(source, target).complete());
+  EXPECT_EQ(fs::last_write_time(target / "ADL.Dat"), march);
+  EXPECT_EQ(fs::last_write_time(target / "M-12KEI.DAT"), march + day);
 }
 
 // A second copy replaces the first, also a file that the destination holds

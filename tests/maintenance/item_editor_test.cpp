@@ -1,6 +1,11 @@
 // The item editor driven by its controls over fixture year folders.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cstdlib>
+#include <map>
+
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
@@ -140,20 +145,139 @@ TEST(ItemEditor, ChangingAnItemKeepsItsAmountsWhateverTheSharedTableHolds) {
 }
 
 // A kind whose files are incomplete is not shown as empty (a registration
-// would then write it anew with the new item alone): the message names the
-// missing files and nothing can be added.
+// would then write it anew with the new item alone). The user is offered a
+// repair that names the missing file; after Cancel nothing changed, the
+// refusal says why and nothing can be added.
 TEST(ItemEditor, AKindWithMissingFilesSaysWhichAndCannotBeAddedTo) {
   TabHarness t;
   fixtures::WriteKind(t.dataDir(), "kei", {{"家賃", "無現**", {{25, "80000"}}}});
   fs::remove(t.dataDir() / "M-6kei.DAT");
   const auto before = fixtures::FolderBytes(t.dataDir());
 
+  t.answers = {kAnswerCancel};
   t.click("Option6(2)");
-  ASSERT_EQ(t.prompts().size(), 1);
-  EXPECT_TRUE(t.prompts()[0].contains(Q("M-6kei.DAT"))) << t.prompts()[0].toStdString();
+  ASSERT_EQ(t.prompts().size(), 2);
+  EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::OkCancel);
+  for (const QString& prompt : t.prompts()) EXPECT_TRUE(prompt.contains(Q("M-6kei.DAT"))) << prompt.toStdString();
   EXPECT_TRUE(t.lines("List3").isEmpty());
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
+}
+
+// A kind left mixed by an interrupted registration of an older version: the
+// new item is in some months only. The editor explains it and, on OK,
+// rebuilds the missing rows from the month with the most rows, keeping every
+// amount; Cancel changes nothing.
+TEST(ItemEditor, AMixedKindCanBeRepairedAndCancelChangesNothing) {
+  TabHarness t;
+  std::map<int, std::vector<Row>> months;
+  for (int m = 0; m <= 12; ++m) {
+    months[m] = {{"山田商店", "外掛20日", {{5, std::to_string(100 + m)}}, {{20, "50"}}}};
+    if (m <= 4) months[m].push_back({"川口工務店", "外現**", {{2, "7"}}, {{2, "7.35"}}});
+  }
+  fixtures::WriteKind(t.dataDir(), "uri", {}, months);
+  const auto before = fixtures::FolderBytes(t.dataDir());
+
+  t.answers = {kAnswerCancel};
+  t.click("Option6(0)");
+  ASSERT_EQ(t.prompts().size(), 2);
+  const QString question = t.prompts()[0];
+  EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::OkCancel);
+  for (const char* fragment : {"項目数がそろっていません", "M-4uri.DAT", "M-12uri.DAT（1 件）", "金額はすべてそのまま"})
+    EXPECT_TRUE(question.contains(Q(fragment))) << fragment << "\n" << question.toStdString();
+  EXPECT_TRUE(t.lines("List3").isEmpty());
+  EXPECT_FALSE(t.enabled("ComTuika"));
+  EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
+
+  t.dialogs.clearShown();
+  t.answers = {kAnswerOk};
+  t.click("Option6(0)");
+  EXPECT_EQ(t.prompts().size(), 1) << "only the question";
+  EXPECT_EQ(t.lines("List3"), (QStringList{Q("山田商店"), Q("川口工務店")}));
+  EXPECT_EQ(t.text("Label98"), Q("2"));
+  EXPECT_TRUE(t.enabled("ComTuika"));
+  for (int m = 0; m <= 12; ++m) {
+    if (m > 4) months[m].push_back({"川口工務店", "外現**"});
+    EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / UriFile(m)), fixtures::MonthFileBytes(months[m])) << m;
+  }
+}
+
+// Keyboard focus reaching List3 (Shift+Tab from the name being typed) makes
+// a line current without choosing it: the typed name stays, and registering
+// adds the new item instead of a copy of item 1. Moving with the arrow keys
+// does choose a line.
+TEST(ItemEditor, FocusOnTheListAloneChoosesNoItem) {
+  TabHarness t;
+  fixtures::WriteKind(t.dataDir(), "uri", {{"山田商店", "外掛20日"}, {"店頭売上", "内現**"}});
+  t.tab->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(t.tab.get()));
+
+  t.click("Option6(0)");
+  t.click("ComTuika");
+  QLineEdit* text10 = t.find<QLineEdit>("Text10");
+  QListWidget* list3 = t.find<QListWidget>("List3");
+  t.type("Text10", Q("川口工務店"));
+  text10->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(text10, Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_TRUE(list3->hasFocus());
+  EXPECT_EQ(list3->currentRow(), 0) << "the list made its first line current";
+  EXPECT_EQ(t.text("Text10"), Q("川口工務店"));
+  QTest::keyClick(list3, Qt::Key_Tab);
+  ASSERT_TRUE(text10->hasFocus());
+  EXPECT_EQ(t.text("Text10"), Q("川口工務店"));
+
+  t.click("Option7(0)");
+  t.click("Option8(1)");
+  t.click("ComTouroku");
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  EXPECT_EQ(t.lines("List3"), (QStringList{Q("山田商店"), Q("店頭売上"), Q("川口工務店")}));
+
+  // The arrow keys choose a line.
+  list3->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list3, Qt::Key_Down);
+  EXPECT_EQ(t.text("Text10"), Q("店頭売上"));
+  EXPECT_EQ(t.text("Text11"), Q("内現**"));
+  EXPECT_TRUE(t.enabled("Comshusei"));
+}
+
+// The attribute list faces the name list line for line, whichever list the
+// mouse wheel turns and however long a name is.
+TEST(ItemEditor, TheTwoListsScrollTogether) {
+  TabHarness t;
+  std::vector<Row> rows;
+  for (int i = 1; i <= 40; ++i)
+    rows.push_back({i == 3 ? "とても長い名前の取引先株式会社　本社営業部　第二課　担当者様ご一同" : "項目" + std::to_string(i),
+                    i % 2 ? "外現**" : "内掛月末"});
+  fixtures::WriteKind(t.dataDir(), "uri", rows);
+  t.click("Option6(0)");
+  QListWidget* list3 = t.find<QListWidget>("List3");
+  QListWidget* list4 = t.find<QListWidget>("List4");
+  ASSERT_EQ(list3->count(), 40);
+  QCoreApplication::processEvents();  // the lists lay their lines out
+  ASSERT_GT(list3->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(list3->verticalScrollBar()->maximum(), list4->verticalScrollBar()->maximum());
+
+  // One event per notch of the wheel, turned towards the end of the list
+  // (positive) or its start (negative).
+  const auto wheel = [](QListWidget* list, int notches) {
+    const QPointF at = list->viewport()->rect().center();
+    for (int i = 0; i < std::abs(notches); ++i) {
+      QWheelEvent event(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, notches > 0 ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(list->viewport(), &event);
+    }
+  };
+  wheel(list4, 2);
+  EXPECT_GT(list4->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(list3->verticalScrollBar()->value(), list4->verticalScrollBar()->value());
+  wheel(list3, 20);
+  EXPECT_EQ(list3->verticalScrollBar()->value(), list3->verticalScrollBar()->maximum());
+  EXPECT_EQ(list4->verticalScrollBar()->value(), list3->verticalScrollBar()->value());
+  wheel(list4, -1);
+  EXPECT_LT(list4->verticalScrollBar()->value(), list4->verticalScrollBar()->maximum());
+  EXPECT_EQ(list3->verticalScrollBar()->value(), list4->verticalScrollBar()->value());
+  // The lines still face each other: the same row sits at the top of both.
+  EXPECT_EQ(list3->indexAt(QPoint(2, 2)).row(), list4->indexAt(QPoint(2, 2)).row());
 }
 
 TEST(ItemEditor, ANameTheFilesCannotHoldIsRefusedAndCanBeCorrected) {

@@ -1,9 +1,15 @@
 // Item registration over the thirteen month files of a kind, without widgets.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "core/error.h"
@@ -11,6 +17,9 @@
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
 #include "maintenance/item_registration.h"
+#include "maintenance/kind_files.h"
+#include "core/file_set_change.h"
+#include "ledger/year_folder_opening.h"
 
 namespace fs = std::filesystem;
 
@@ -253,8 +262,40 @@ TEST(KindItems, PartOfTheFilesMissingIsNotShownAsAnEmptyKind) {
   EXPECT_NE(partial.problem.find("M-0uri.DAT"), std::string::npos);
 }
 
+// A year folder that the user may not read: the message names the kind and
+// says why in Japanese (not a message about damage, and no error escapes).
+// The check runs in a child process without the rights of root, which would
+// read the folder anyway.
+TEST(KindItems, APermissionErrorNamesTheKindAndTheReason) {
+  fixtures::TempAppDir app;
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+  fs::permissions(dataDir, fs::perms::none);
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(3);
+    try {
+      KindBuffers buffers;
+      const KindItems read = ReadKindItems(buffers, dataDir, "uri", kFactor);
+      const bool named = read.problem.find("「売上」") != std::string::npos &&
+                         read.problem.find("アクセスが許可されていません") != std::string::npos &&
+                         read.problem.find("壊れて") == std::string::npos;
+      if (!named) std::fprintf(stderr, "%s\n", read.problem.c_str());
+      _exit(!read.usable && named ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  fs::permissions(dataDir, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: wrong message, 2: an error escaped, 3: could not drop the rights of root";
+}
+
 // A write that fails part-way (the seventh of thirteen files) leaves every
-// file as it was: replaced ones are put back, new ones removed again.
+// file as it was and no other file behind.
 TEST(ItemRegistrationFailure, AFailedWriteLeavesTheKindAsItWas) {
   for (const bool existingKind : {true, false}) {
     SCOPED_TRACE(existingKind ? "existing kind" : "new kind");
@@ -277,6 +318,122 @@ TEST(ItemRegistrationFailure, AFailedWriteLeavesTheKindAsItWas) {
     EXPECT_NE(result.problem.find("登録前の状態のまま"), std::string::npos) << result.problem;
     EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dataDir), before), std::vector<std::string>{});
   }
+}
+
+// --- a crash at every step ---------------------------------------------------
+
+// A child process registers an item and is killed (SIGKILL) at the k-th
+// step of writing the thirteen files. After the next opening of the year
+// folder the kind is whole: it reads without a refusal and holds either the
+// old items or the new ones, in every month, and no stray file is left.
+TEST(ItemRegistrationCrash, TheKindIsWholeAfterTheNextOpening) {
+  for (const ItemChange& change :
+       {ItemChange{ItemChange::Mode::Add, 0, "追加分", "外掛月末"}, ItemChange{ItemChange::Mode::Change, 2, "改名", "無現**"}}) {
+    SCOPED_TRACE(change.name);
+    bool sawOld = false;
+    bool sawNew = false;
+    for (int killAt = 1;; ++killAt) {
+      SCOPED_TRACE("killed at step " + std::to_string(killAt));
+      fixtures::TempAppDir app;
+      const std::string dataDir = app.yearDir("2003");
+      WriteYearOfTwoItems(dataDir);
+      const std::vector<ItemLine> old = Shown(dataDir);
+
+      const pid_t child = fork();
+      ASSERT_NE(child, -1);
+      if (child == 0) {
+        int step = 0;
+        const auto count = [&step, killAt] {
+          if (++step == killAt) ::kill(::getpid(), SIGKILL);
+        };
+        SetWriteFaultForTesting([&](const fs::path&) { count(); });
+        SetFileSetStepHookForTesting([&](const std::string&) { count(); });
+        KindBuffers buffers;
+        const RegisterResult result = RegisterItem(buffers, dataDir, "uri", kFactor, old, change);
+        _exit(result.written && result.problem.empty() ? 0 : 2);
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      const bool finished = WIFEXITED(status);
+      if (finished) {
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+      }
+      if (!finished) {
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      }
+
+      PrepareYearFolder(app.appDir(), dataDir);
+      ASSERT_EQ(fixtures::FolderBytes(dataDir).size(), 13u);
+      ASSERT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()), 13);
+      KindBuffers buffers;
+      const KindItems now = ReadKindItems(buffers, dataDir, "uri", kFactor);
+      ASSERT_TRUE(now.usable) << now.problem;
+      if (now.items == old) {
+        ASSERT_FALSE(sawNew);
+        sawOld = true;
+      } else {
+        std::vector<ItemLine> expected = old;
+        if (change.mode == ItemChange::Mode::Add)
+          expected.push_back({change.name, change.attr});
+        else
+          expected[change.row - 1] = {change.name, change.attr};
+        ASSERT_EQ(now.items, expected);
+        sawNew = true;
+      }
+      // The amounts of the existing items are there in either state.
+      ASSERT_EQ((*buffers.year.YearAmount)[1][7][5], Currency::fromInt(1007));
+      if (finished) break;
+      ASSERT_LT(killAt, 200);
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+  }
+}
+
+// --- repairing a kind left uneven ----------------------------------------------
+
+// A registration by an older version, interrupted, left the new item in some
+// months only and one month file missing. The repair gives every month the
+// rows it lacks, with zero amounts, and keeps every amount there was.
+TEST(KindRepair, RebuildsTheMissingRowsFromTheFullestMonthKeepingEveryAmount) {
+  fixtures::TempAppDir app;
+  const std::string dataDir = app.yearDir("2003");
+  std::map<int, std::vector<Row>> months = YearOfTwoItems();
+  for (int m = 0; m <= 5; ++m) months[m].push_back({"追加分", "外掛月末", {{9, std::to_string(m + 1)}}});
+  fixtures::WriteKind(dataDir, "uri", {}, months);
+  fs::remove(fs::path(dataDir) / FileOf(9));
+  KindBuffers buffers;
+  ASSERT_FALSE(ReadKindItems(buffers, dataDir, "uri", kFactor).usable);
+
+  const KindRepair repair = PlanKindRepair(dataDir, "uri");
+  EXPECT_EQ(repair.reference, FileOf(5));
+  EXPECT_EQ(repair.rows, 3);
+  EXPECT_EQ(repair.missingFiles, std::vector<std::string>{FileOf(9)});
+  EXPECT_EQ(repair.shortFiles.size(), 6u);  // months 6, 7, 8, 10, 11, 12
+  const std::string question = KindRepairQuestion(repair, "売上");
+  for (const std::string& fragment : {FileOf(5), FileOf(12) + "（2 件）", FileOf(9), std::string("キャンセル")})
+    EXPECT_NE(question.find(fragment), std::string::npos) << fragment << "\n" << question;
+
+  ReplaceFilesTogether(dataDir, repair.files);
+  const KindItems whole = ReadKindItems(buffers, dataDir, "uri", kFactor);
+  ASSERT_TRUE(whole.usable) << whole.problem;
+  EXPECT_EQ(whole.items, (std::vector<ItemLine>{{"山田商店", "外掛20日"}, {"株式会社ｱｵﾊﾞ, 本社", "内現**"}, {"追加分", "外掛月末"}}));
+  for (int m = 0; m <= 12; ++m) {
+    SCOPED_TRACE(FileOf(m));
+    std::vector<Row> expected = m == 9 ? std::vector<Row>{{"山田商店", "外掛20日"}, {"株式会社ｱｵﾊﾞ, 本社", "内現**"}}
+                                       : months[m];
+    if (expected.size() == 2) expected.push_back({"追加分", "外掛月末"});
+    EXPECT_EQ(fixtures::ReadBytes(fs::path(dataDir) / FileOf(m)), fixtures::MonthFileBytes(expected));
+  }
+  EXPECT_TRUE(PlanKindRepair(dataDir, "uri").files.empty()) << "whole now";
+}
+
+TEST(KindRepair, ADamagedFileIsNeverRepaired) {
+  fixtures::TempAppDir app;
+  const std::string dataDir = app.yearDir("2003");
+  WriteYearOfTwoItems(dataDir);
+  std::ofstream(fs::path(dataDir) / FileOf(4), std::ios::binary | std::ios::trunc) << "\"cut\",\"";
+  EXPECT_THROW(PlanKindRepair(dataDir, "uri"), FileError);
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // The year-end rollover as plain functions over year folders.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/file_set_change.h"
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
+#include "ledger/year_folder_opening.h"
 #include "maintenance/rollover.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +29,12 @@ using fixtures::Row;
 
 void RollOver(const fs::path& closing, const fs::path& next, const UserInfo& user) {
   WriteNewYear(next, closing, BuildNewYear(closing.string() + "/", user));
+}
+
+std::set<std::string> NamesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
+  return names;
 }
 
 UserInfo SomeUser() {
@@ -164,36 +178,137 @@ TEST(Rollover, NeverWritesIntoTheClosingYear) {
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(closing), before), std::vector<std::string>{});
 }
 
-// A write that fails part-way is reported with how far it came; a repeated
+// A write that fails part-way writes nothing: a new year does not appear,
+// not even half built, and an existing one keeps its files. A repeated
 // rollover replaces files the new year already holds under another letter
 // case instead of adding a second file beside them.
-TEST(Rollover, AFailedWriteSaysHowFarItCameAndARepeatReplacesExistingFiles) {
+TEST(Rollover, AFailedWriteWritesNothingAndARepeatReplacesExistingFiles) {
   fixtures::TempAppDir app;
   const fs::path closing = app.yearDir("2003");
   fixtures::WriteKind(closing, "uri", {{"山田商店", "外掛20日", {{1, "1000"}}}});
   const fs::path next = app.path() / "2004";
-  fixtures::WriteMonthFile(next, "M-3uri.DAT", {{"山田商店", "外掛20日", {{2, "999"}}}});
+  const auto failFifthWrite = [] {
+    auto writes = std::make_shared<int>(0);
+    SetWriteFaultForTesting([writes](const fs::path&) {
+      if (++*writes == 5) throw std::runtime_error("ディスクの空き容量が足りません");
+    });
+  };
 
-  int writes = 0;
-  SetWriteFaultForTesting([&writes](const fs::path&) {
-    if (++writes == 5) throw std::runtime_error("ディスクの空き容量が足りません");
-  });
-  try {
-    RollOver(closing, next, SomeUser());
-    ADD_FAILURE() << "no error";
-  } catch (const FileError& e) {
-    const std::string text = e.what();
-    EXPECT_NE(text.find("ディスクの空き容量が足りません"), std::string::npos) << text;
-    EXPECT_NE(text.find("40 個のうち、書き込めたのは 4 個"), std::string::npos) << text;
+  for (const bool yearExists : {false, true}) {
+    SCOPED_TRACE(yearExists ? "the new year exists" : "no new year yet");
+    if (yearExists) fixtures::WriteMonthFile(next, "M-3URI.DAT", {{"山田商店", "外掛20日", {{2, "999"}}}});
+    const auto appBefore = NamesIn(app.path());
+    const auto nextBefore = yearExists ? fixtures::FolderBytes(next) : std::map<std::string, std::string>{};
+    failFifthWrite();
+    try {
+      RollOver(closing, next, SomeUser());
+      ADD_FAILURE() << "no error";
+    } catch (const SavedUnconfirmed&) {
+      ADD_FAILURE() << "reported as written";
+    } catch (const FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("ディスクの空き容量が足りません"), std::string::npos) << e.what();
+    }
+    SetWriteFaultForTesting(nullptr);
+    EXPECT_EQ(NamesIn(app.path()), appBefore);
+    if (yearExists) {
+      EXPECT_EQ(fixtures::FolderBytes(next), nextBefore);
+    }
   }
-  SetWriteFaultForTesting(nullptr);
 
   RollOver(closing, next, SomeUser());
   const auto files = fixtures::FolderBytes(next);
   EXPECT_EQ(files.size(), 40u);
-  EXPECT_EQ(files.count("M-3URI.DAT"), 0u);
-  EXPECT_EQ(files.at("M-3uri.DAT"), fixtures::BlankDaysFileBytes({{"山田商店", "外掛20日"}}));
+  EXPECT_EQ(files.count("M-3uri.DAT"), 0u);
+  EXPECT_EQ(files.at("M-3URI.DAT"), fixtures::BlankDaysFileBytes({{"山田商店", "外掛20日"}}));
 }
+
+// --- a crash at every step ---------------------------------------------------
+
+struct RolloverCrash {
+  const char* label;
+  bool newYearExists;  // a repeated rollover ("すでに更新済みです", Retry)
+};
+
+class RolloverCrashTest : public ::testing::TestWithParam<RolloverCrash> {};
+
+// A child process rolls 2003 over and is killed (SIGKILL) at the k-th step
+// of writing the new year. When a year is next opened, the new year is
+// absent (or as it was) or complete, nothing of ours is left beside the
+// program, and the closing year never changes.
+TEST_P(RolloverCrashTest, TheNewYearIsAbsentOrCompleteAfterTheNextOpening) {
+  const RolloverCrash& c = GetParam();
+  bool sawBefore = false;
+  bool sawComplete = false;
+  for (int killAt = 1;; ++killAt) {
+    SCOPED_TRACE("killed at step " + std::to_string(killAt));
+    fixtures::TempAppDir app;
+    const fs::path closing = app.yearDir("2003");
+    fixtures::WriteKind(closing, "uri", {{"山田商店", "外掛20日", {{1, "1000"}}}});
+    fixtures::WriteKind(closing, "kei", {{"家賃", "無現**", {{25, "50000"}}}});
+    fixtures::WriteUserInfoFile(closing, {"山田屋", "", "", "", "", "普通預金", ""}, "8");
+    const fs::path next = app.path() / "2004";
+    if (c.newYearExists) fixtures::WriteKind(next, "uri", {{"古い項目", "外現**", {{3, "77"}}}});
+    const auto closingBefore = fixtures::FolderBytes(closing);
+    const auto nextBefore = c.newYearExists ? fixtures::FolderBytes(next) : std::map<std::string, std::string>{};
+    const std::vector<NewYearFile> files = BuildNewYear(closing.string() + "/", SomeUser());
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      int step = 0;
+      const auto count = [&step, killAt] {
+        if (++step == killAt) ::kill(::getpid(), SIGKILL);
+      };
+      SetWriteFaultForTesting([&](const fs::path&) { count(); });
+      SetRolloverStepHookForTesting([&](const std::string&) { count(); });
+      SetFileSetStepHookForTesting([&](const std::string&) { count(); });
+      try {
+        WriteNewYear(next, closing, files);
+      } catch (...) {
+        _exit(2);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const bool finished = WIFEXITED(status);
+    if (finished) {
+      ASSERT_EQ(WEXITSTATUS(status), 0);
+    }
+    if (!finished) {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+
+    PrepareYearFolder(app.appDir(), closing.string() + "/");
+    EXPECT_EQ(fixtures::FolderBytes(closing), closingBefore);
+    std::set<std::string> expectedNames{"2003"};
+    const bool nextThere = fs::exists(next);
+    if (nextThere) expectedNames.insert("2004");
+    ASSERT_EQ(NamesIn(app.path()), expectedNames) << "something of ours was left beside the program";
+    const auto nextNow = nextThere ? fixtures::FolderBytes(next) : std::map<std::string, std::string>{};
+    if (nextThere) {
+      ASSERT_EQ(NamesIn(next).size(), nextNow.size()) << "a stray entry in the new year";
+    }
+    if (nextNow == nextBefore) {
+      ASSERT_FALSE(sawComplete) << "the old state came back after the new one";
+      sawBefore = true;
+    } else {
+      ASSERT_EQ(nextNow.size(), 40u);
+      for (const NewYearFile& file : files)
+        ASSERT_EQ(nextNow.at(FindFileIgnoringCase(next, file.name).filename().string()), file.bytes) << file.name;
+      sawComplete = true;
+    }
+    if (finished) break;
+    ASSERT_LT(killAt, 400) << "the rollover never finished";
+  }
+  EXPECT_TRUE(sawBefore);
+  EXPECT_TRUE(sawComplete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RolloverCrashTest,
+                         ::testing::Values(RolloverCrash{"FirstRollover", false},
+                                           RolloverCrash{"RepeatedRollover", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace tarvelo

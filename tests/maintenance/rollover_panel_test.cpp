@@ -72,6 +72,8 @@ TEST(RolloverFrame, CancelLeavesEveryFileAsItWas) {
     EXPECT_EQ(t.dialogs.shown()[0].prompt, kAlready);
     EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::RetryCancel);
     EXPECT_EQ(t.dialogs.shown()[0].icon, Icon::Warning);
+    // Two presses of Enter must not replace a year's entries.
+    EXPECT_EQ(t.dialogs.shown()[0].defaultButton, DefaultButton::Cancel);
     EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.app.path() / "2004"), entered),
               std::vector<std::string>{});
   }
@@ -86,7 +88,7 @@ TEST(RolloverFrame, CancelLeavesEveryFileAsItWas) {
 }
 
 // A damaged closing year, or a new year that cannot be written, is reported;
-// the completion text and "終了" do not appear.
+// the completion text and "終了" do not appear, and no new year exists.
 TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
   const struct {
     const char* label;
@@ -109,9 +111,9 @@ TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
     EXPECT_TRUE(t.prompts()[1].contains(Q(c.said))) << t.prompts()[1].toStdString();
     EXPECT_EQ(t.text("Label87"), QString());
     EXPECT_TRUE(t.find<QWidget>("Command19")->isHidden());
-    if (c.damage) {
-      EXPECT_FALSE(fs::exists(t.app.path() / "2004"));
-    }
+    // Nothing of the new year is left, not even half of it in a hidden folder.
+    for (const auto& entry : fs::directory_iterator(t.app.path()))
+      EXPECT_TRUE(entry.path().filename() == "2003" || entry.path().filename() == "tarvelo.ini") << entry.path();
   }
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "fixtures/year_folder.h"
@@ -51,10 +52,13 @@ class TabHarness {
 
   std::filesystem::path dataDir() const { return state.settings.DataDir; }
 
+  // A missing control ends the test at once (the thrown error is reported
+  // by the test framework), instead of a crash on a null pointer later.
   template <typename W>
   W* find(const char* name) const {
     W* w = tab->findChild<W*>(QString::fromUtf8(name));
-    if (!w) ADD_FAILURE() << "no control " << name;
+    [&] { ASSERT_NE(w, nullptr) << "no control " << name; }();
+    if (w == nullptr) throw std::runtime_error(std::string("no control ") + name);
     return w;
   }
 
@@ -71,10 +75,11 @@ class TabHarness {
   }
 
   QString text(const char* name) const {
-    if (auto* label = tab->findChild<QLabel*>(QString::fromUtf8(name))) return label->text();
-    if (auto* edit = tab->findChild<QLineEdit*>(QString::fromUtf8(name))) return edit->text();
-    if (auto* button = tab->findChild<QAbstractButton*>(QString::fromUtf8(name))) return button->text();
-    ADD_FAILURE() << "no text control " << name;
+    QWidget* w = find<QWidget>(name);
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+    ADD_FAILURE() << name << " shows no text";
     return {};
   }
 

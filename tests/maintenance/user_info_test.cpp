@@ -1,6 +1,9 @@
 // The user information form and the tax rate.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "core/file_io.h"
 #include "core/record_writer.h"
 #include "fixtures/year_folder.h"
 #include "ledger/month_table.h"
@@ -98,6 +101,30 @@ TEST(UserInfoForm, WhatCannotBeSavedIsRefusedAndTheEarlierRateStays) {
     EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(5));
     EXPECT_EQ(t.state.TaxFactor(), Currency::fromRaw(10500));
   }
+}
+
+// The file is in place but the disk did not confirm the folder's flush: the
+// user is told so, and the new values are the ones in force, since they are
+// what the file holds.
+TEST(UserInfoForm, SavedButUnconfirmedKeepsTheNewValuesInForce) {
+  TabHarness t;
+  fixtures::WriteUserInfoFile(t.dataDir(), kTexts, "5");
+  t.loadSettings();
+  t.type("Text8(0)", Q("川口工務店"));
+  t.type("Text9", Q("8"));
+  SetFolderSyncFaultForTesting([](const fs::path&) { return EIO; });
+  t.click("Command17(0)");
+  SetFolderSyncFaultForTesting(nullptr);
+
+  ASSERT_EQ(t.prompts().size(), 1);
+  EXPECT_TRUE(t.prompts()[0].contains(Q("保存しましたが"))) << t.prompts()[0].toStdString();
+  EXPECT_FALSE(t.prompts()[0].contains(Q("登録できませんでした"))) << t.prompts()[0].toStdString();
+  UserInfo inFile;
+  ASSERT_TRUE(ReadUserInfo(t.dataDir().string() + "/", inFile));
+  EXPECT_EQ(inFile.UserCompany, "川口工務店");
+  EXPECT_EQ(t.state.settings.user.UserCompany, "川口工務店");
+  EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(8));
+  EXPECT_EQ(t.state.TaxFactor(), Currency::fromRaw(10800));
 }
 
 }  // namespace

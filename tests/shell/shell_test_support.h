@@ -1,10 +1,13 @@
 #pragma once
 // Helpers shared by the tests of the start screen and the main window.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "fixtures/year_folder.h"
@@ -40,9 +43,14 @@ inline void ShowAndWait(QWidget* w) {
   (void)QTest::qWaitForWindowExposed(w);
 }
 
+// A missing control ends the test at once (the thrown error is reported by
+// the test framework), instead of a crash on a null pointer later.
 template <typename T>
 T* Find(const QObject* root, const char* objectName) {
-  return root->findChild<T*>(QString::fromLatin1(objectName));
+  T* w = root ? root->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
+  [&] { ASSERT_NE(w, nullptr) << "no control " << objectName; }();
+  if (w == nullptr) throw std::runtime_error(std::string("no control ") + objectName);
+  return w;
 }
 
 }  // namespace tarvelo::testing

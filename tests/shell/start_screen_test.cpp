@@ -62,6 +62,18 @@ class StartScreenTest : public ::testing::Test {
   std::unique_ptr<QSignalSpy> endRequests;
 };
 
+// A new year being built (a hidden folder beside the program) is never
+// offered as a year; the year folders are.
+TEST_F(StartScreenTest, AHiddenNewYearIsNotListed) {
+  fs::create_directories(program.path() / "2003");
+  fs::create_directories(program.path() / ".2004.4242-0.new");
+  open(program.path());
+  QStringList names;
+  for (int i = 0; i < dir1()->count(); ++i) names << dir1()->item(i)->text().trimmed();
+  EXPECT_TRUE(names.contains(QString::fromUtf8("2003"))) << names.join(",").toStdString();
+  for (const QString& name : names) EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
+}
+
 TEST_F(StartScreenTest, OpensAsDesignedOnTheCurrentFolder) {
   open(program.path());
   EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint);
