@@ -11,6 +11,7 @@
 #include "core/error.h"
 #include "core/number_format.h"
 #include "platform/fonts.h"
+#include "platform/line_choice.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
 
@@ -126,10 +127,9 @@ void TrendTab::build() {
   SetButtonColour(print_, QColor(0xC0, 0xC0, 0xC0));
 
   connect(kindGroup_, &QButtonGroup::idClicked, this, &TrendTab::chooseKind);
-  // A click on the item already chosen draws it again; a choice by the
-  // keyboard draws the newly selected item.
-  connect(items_, &QListWidget::itemClicked, this, &TrendTab::drawItem);
-  connect(items_, &QListWidget::itemSelectionChanged, this, &TrendTab::drawItem);
+  // Each choice of an item draws it once, a click on the item already chosen
+  // included.
+  LineChoice::Watch(items_, [this] { drawItem(); });
   connect(kindTotal_, &QPushButton::clicked, this, &TrendTab::drawKindTotal);
   connect(print_, &QPushButton::clicked, this, &TabPage::printWindowRequested);
 }

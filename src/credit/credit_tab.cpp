@@ -1,6 +1,5 @@
 #include "credit/credit_tab.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include "core/number_format.h"
 #include "credit/credit_totals.h"
 #include "ledger/month_table.h"
+#include "platform/line_choice.h"
 
 namespace tarvelo {
 
@@ -101,16 +101,7 @@ CreditTab::CreditTab(MainState& state, Dialogs& dialogs, QWidget* parent)
 void CreditTab::build() {
   ui_ = BuildCreditControls(this);
   for (int i = 0; i < 3; ++i) connect(ui_.kind[i], &QPushButton::clicked, this, [this, i] { chooseKind(i); });
-  // An item is chosen when the selection moves (by mouse or keyboard), and
-  // again by a click on the item already chosen (its files may have changed
-  // since). A click that moved the selection has chosen it already: reading
-  // it twice would show a message about a damaged file twice.
-  connect(ui_.items, &QListWidget::itemSelectionChanged, this, [this] {
-    chosenSincePress_ = true;
-    chooseItem();
-  });
-  connect(ui_.items, &QListWidget::itemClicked, this, &CreditTab::chooseClickedItem);
-  ui_.items->viewport()->installEventFilter(this);
+  LineChoice::Watch(ui_.items, [this] { chooseItem(); });
   connect(ui_.showTotals, &QPushButton::clicked, this, &CreditTab::showTotals);
   connect(ui_.changeOpening, &QPushButton::clicked, this, &CreditTab::startOpeningEntry);
   connect(ui_.openingBalance, &QLineEdit::returnPressed, this, &CreditTab::storeOpeningBalance);
@@ -188,16 +179,6 @@ void CreditTab::chooseItem() {
   shownItem_ = {listedKind_, row, selected.first()->text().toStdString()};
   ui_.itemName->setText(selected.first()->text());
   loadAndShowItem();
-}
-
-bool CreditTab::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_.items->viewport() && event->type() == QEvent::MouseButtonPress) chosenSincePress_ = false;
-  return TabPage::eventFilter(watched, event);
-}
-
-void CreditTab::chooseClickedItem() {
-  if (!chosenSincePress_) chooseItem();
-  chosenSincePress_ = false;
 }
 
 bool CreditTab::loadAndShowItem() {

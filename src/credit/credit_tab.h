@@ -20,8 +20,6 @@ class CreditTab : public TabPage {
 
  protected:
   void build() override;
-  // Notes the start of each mouse press on the item list (see build()).
-  bool eventFilter(QObject* watched, QEvent* event) override;
   // Steps 2, 7, 9 and 12 of the reset on a change of tab. With the table
   // emptied (step 7) no item is shown any more, so an opening balance has
   // nothing to apply to until an item is chosen again.
@@ -31,7 +29,6 @@ class CreditTab : public TabPage {
   // Handlers of the user's commands.
   void chooseKind(int kindIndex);
   void chooseItem();
-  void chooseClickedItem();
   void showTotals();
   void startOpeningEntry();
   void storeOpeningBalance();
@@ -52,7 +49,6 @@ class CreditTab : public TabPage {
   Dialogs& dialogs_;
   CreditControls ui_;
 
-  bool chosenSincePress_ = false;  // the selection changed since the last press on the list
   std::string listedKind_;  // kind code of the items in List8
   CreditItem shownItem_;    // the item whose table is shown; row 0 when none
   CreditTable shownTable_;  // its figures

@@ -104,6 +104,9 @@ void SettlementTab::display() {
   try {
     computed = ComputeStatement(ReadSettlementLedgers(state_.DataDir()), state_.TaxFactor());
   } catch (const std::exception& e) {
+    // The figures of an earlier display no longer stand: an inventory entry
+    // must not build a profit on them beside the emptied grid.
+    statement_ = Statement{};
     emptyDisplay();
     dialogs_.message(CannotDisplayMessage(e), Buttons::Ok, Icon::Warning);
     return;
