@@ -142,6 +142,11 @@ TEST_F(SettlementTabTest, AMissingFileIsNamedAndNothingIsShownOrPrintable) {
   EXPECT_TRUE(box("Text6")->text().isEmpty());
   EXPECT_TRUE(lines("List5").isEmpty());
   EXPECT_FALSE(button("Command15")->isEnabled());
+
+  // An inventory entered now builds on no figures of the earlier display
+  // (its net profit was 3,173).
+  enter("Text6", QStringLiteral("1500"));
+  EXPECT_EQ(text("Label79"), QStringLiteral("-1,500"));
 }
 
 // Both sample years, written by another program: the year 2003 of a small
