@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "core/error.h"
+#include "core/file_io.h"
+#include "core/record_writer.h"
 #include "entry/item_figures.h"
 #include "ledger/kind.h"
 
@@ -65,7 +68,63 @@ bool TakeMinus(std::string_view& s) {
   return false;
 }
 
+// The lines of a file, each without its line end (CR LF or LF); nullopt when
+// the last line has no line end.
+struct LineSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+std::optional<std::vector<LineSpan>> Lines(std::string_view bytes) {
+  std::vector<LineSpan> lines;
+  for (std::size_t begin = 0; begin < bytes.size();) {
+    const std::size_t lf = bytes.find('\n', begin);
+    if (lf == std::string_view::npos) return std::nullopt;
+    const std::size_t end = (lf > begin && bytes[lf - 1] == '\r') ? lf - 1 : lf;
+    lines.push_back({begin, end});
+    begin = lf + 1;
+  }
+  return lines;
+}
+
+// Where the settled field of a day line starts: after the comma that ends the
+// amount field (a quoted amount runs to its closing quote).
+std::optional<std::size_t> SettledFieldStart(std::string_view line) {
+  std::size_t i = line.find_first_not_of(" \t");
+  if (i != std::string_view::npos && line[i] == '"') {
+    i = line.find('"', i + 1);
+    if (i == std::string_view::npos) return std::nullopt;
+  } else {
+    i = 0;
+  }
+  const std::size_t comma = line.find(',', i);
+  if (comma == std::string_view::npos) return std::nullopt;
+  return comma + 1;
+}
+
 }  // namespace
+
+std::optional<std::string> WithSettledAmounts(std::string_view bytes, int rowCount, int row,
+                                              const DayColumn& settled) {
+  // The reader also takes fields spread over lines otherwise; only a file of
+  // one row to 32 lines can be changed line by line.
+  const std::optional<std::vector<LineSpan>> lines = Lines(bytes);
+  if (!lines || lines->size() != static_cast<std::size_t>(rowCount) * (kDays + 1)) return std::nullopt;
+  if (row < 1 || row > rowCount) return std::nullopt;
+
+  std::string out;
+  out.reserve(bytes.size() + 64);
+  std::size_t copied = 0;
+  for (int day = 1; day <= kDays; ++day) {
+    const LineSpan line = (*lines)[static_cast<std::size_t>(row - 1) * (kDays + 1) + static_cast<std::size_t>(day)];
+    const std::optional<std::size_t> start = SettledFieldStart(bytes.substr(line.begin, line.end - line.begin));
+    if (!start) return std::nullopt;
+    out.append(bytes.substr(copied, line.begin + *start - copied));
+    out.append(EncodeNumber(settled[day]));
+    copied = line.end;
+  }
+  out.append(bytes.substr(copied));
+  return out;
+}
 
 BalanceEntry ReadOpeningBalance(std::string_view typed) {
   std::string_view s = TrimBlanks(typed);
@@ -112,7 +171,17 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
   const DayColumn old = shared.DaySettled[row];
   shared.DaySettled[row] = settled;
   try {
-    TukiSave(shared, dataDir);
+    // Only the item's settled amounts change: the file's other bytes are kept
+    // as they are, in whatever number form another program wrote them. A file
+    // laid out otherwise is written whole from the table.
+    const std::filesystem::path path = MonthFilePath(dataDir, shared.FileMonth, shared.FileKind);
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    const std::optional<std::string> patched =
+        bytes ? WithSettledAmounts(*bytes, shared.RowCount, row, settled) : std::nullopt;
+    if (patched && ParseMonthFile(*patched, path.filename().string()).size() == static_cast<std::size_t>(shared.RowCount))
+      WriteWholeFile(path, *patched);
+    else
+      TukiSave(shared, dataDir);
   } catch (const std::exception& e) {
     shared.DaySettled[row] = old;
     return {StoreStatus::SaveFailed, result.openingAmount, e.what()};

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/currency.h"
+#include "entry/item_figures.h"
 #include "ledger/month_table.h"
 
 namespace tarvelo {
@@ -51,10 +52,16 @@ struct StoreResult {
   std::string detail;      // the error text of LoadFailed and SaveFailed
 };
 
+// The bytes of a month file of `rowCount` rows, one row to 32 lines, with the
+// settled amounts of row `row` (1-based) replaced by `settled`; every other
+// byte as it was. nullopt when the file is not laid out that way.
+std::optional<std::string> WithSettledAmounts(std::string_view bytes, int rowCount, int row,
+                                              const DayColumn& settled);
+
 // Reads the item's "-0" file afresh into the shared month table (FileMonth
 // "-0", FileKind the item's kind), sets the item's received or paid amounts
-// of that month to give `balance` and writes the file with TukiSave. After a
-// failed write the table holds the rows as the file still has them.
+// of that month to give `balance` and writes them to the file, keeping its
+// other bytes. After a failed write the table holds the rows as the file still has them.
 StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, const CreditItem& item,
                                 Currency balance, Currency taxFactor);
 

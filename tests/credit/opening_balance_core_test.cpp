@@ -155,6 +155,35 @@ TEST(StoreOpeningBalanceSampleTest, AFileWrittenByAnotherProgramChangesOnlyInThe
   }
 }
 
+// A row of 32 lines in the file's own bytes: the name line, then day lines
+// `amount,settled` as another program may have written them.
+std::string RawRow(const std::string& nameLine, const std::string& dayLine) {
+  std::string row = nameLine + "\r\n";
+  for (int day = 1; day <= 31; ++day) row += dayLine + "\r\n";
+  return row;
+}
+
+TEST_F(StoreOpeningBalanceTest, NumbersInAnotherFormKeepTheirBytesOutsideTheItemsSettledAmounts) {
+  // Values below one without their leading zero, empty quoted texts and a
+  // blank before a field: all read fine, none of them in the form this
+  // program writes.
+  const std::string other = RawRow("\"A\",\"\x96\xb3\x8c\xbb**\"", ".5,-.25");  // "無現**"
+  const std::string before = RawRow("\"B\",\"\x96\xb3\x8a\x7c\x8c\x8e\x96\x96\"", " 100.50,\"\"");  // "無掛月末"
+  const std::string empty = RawRow("\"C\",\"\x96\xb3\x8c\xbb**\"", "\"\",\"\"");
+  {
+    std::ofstream out(file("M-0uri.DAT"), std::ios::binary | std::ios::trunc);
+    out << other << before << empty;
+  }
+
+  const StoreResult result = store({"uri", 2, "B"}, 100);
+  ASSERT_EQ(result.status, StoreStatus::Stored) << result.detail;
+
+  std::string stored = "\"B\",\"\x96\xb3\x8a\x7c\x8c\x8e\x96\x96\"\r\n";
+  for (int day = 1; day <= 30; ++day) stored += " 100.50,0\r\n";
+  stored += " 100.50,3015.5\r\n";  // 31 x 100.5 booked, 100 left open
+  EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), other + stored + empty);
+}
+
 TEST_F(StoreOpeningBalanceTest, TaxExclusiveAmountAndABalanceAboveItGiveANegativeSettlement) {
   // 999 at 5 % is 1,048 booked; a balance of 2,000 means -952 settled.
   ASSERT_EQ(store({"uri", 3, "①番館～カフェ"}, 2000).status, StoreStatus::Stored);
