@@ -5,6 +5,9 @@
 #include <unicode/ustring.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -85,14 +88,9 @@ class OriginalSpellings {
     static OriginalSpellings spellings;
     return spellings;
   }
-  // Lead bytes of the rows that hold such second codes.
-  static bool MayHoldSecondCodes(std::string_view bytes) {
-    for (const char c : bytes) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b == 0x87 || b == 0xED || b == 0xEE || b >= 0xFA) return true;
-    }
-    return false;
-  }
+  // Lead bytes of the rows that hold such second codes (as a lead byte only:
+  // the same values are common trail bytes of ordinary kanji).
+  static bool IsSecondCodeLead(unsigned char b) { return b == 0x87 || b == 0xED || b == 0xEE || b >= 0xFA; }
   void remember(const std::string& text, std::string_view bytes) {
     const std::lock_guard lock(mutex_);
     bytes_.insert_or_assign(text, std::string(bytes));
@@ -150,20 +148,25 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
 
 // Decoding goes through a table of every CP932 character, filled once from
 // the converter: a month file holds thousands of short texts, and one
-// converter call per text costs far more than the lookups.
+// converter call per text costs far more than the lookups. Each entry holds
+// the character's UTF-8 bytes, so a text is decoded by copying them.
 class DecodeTable {
  public:
   static const DecodeTable& instance() {
     static const DecodeTable table;
     return table;
   }
-  // Code point of a single byte; kLead for a lead byte, kInvalid otherwise.
-  char32_t single(unsigned char b) const { return single_[b]; }
-  // Code point of a lead and a trail byte, or kInvalid.
-  char32_t pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
+  // An entry: the UTF-8 bytes of the character in the low three bytes, in
+  // order, and their count in the high byte; or kInvalid, or kLead.
+  using Entry = std::uint32_t;
+  static constexpr Entry kInvalid = 0;
+  static constexpr Entry kLead = 0xFF000000u;
+  static int Length(Entry e) { return static_cast<int>(e >> 24); }
 
-  static constexpr char32_t kInvalid = 0xFFFFFFFF;
-  static constexpr char32_t kLead = 0xFFFFFFFE;
+  // The entry of a single byte.
+  Entry single(unsigned char b) const { return single_[b]; }
+  // The entry of a lead and a trail byte (kInvalid when they make no character).
+  Entry pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
 
  private:
   DecodeTable() : pairs_(65536, kInvalid) {
@@ -183,8 +186,8 @@ class DecodeTable {
 
   static bool IsLeadCandidate(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
-  // The one character that `bytes` decode to, or kInvalid.
-  static char32_t DecodeOne(const char* bytes, int length) {
+  // The entry of the one character that `bytes` decode to, or kInvalid.
+  static Entry DecodeOne(const char* bytes, int length) {
     UConverter* converter = Converter();
     UChar units[4];
     UChar* target = units;
@@ -196,55 +199,51 @@ class DecodeTable {
     UChar32 c = 0;
     int32_t i = 0;
     U16_NEXT(units, i, count, c);
-    return i == count ? static_cast<char32_t>(c) : kInvalid;
+    // CP932 holds characters of the basic plane only: three UTF-8 bytes at most.
+    if (i != count || c > 0xFFFF) return kInvalid;
+    const auto u = static_cast<std::uint32_t>(c);
+    if (u < 0x80) return (1u << 24) | u;
+    if (u < 0x800) return (2u << 24) | (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
+    return (3u << 24) | (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
   }
 
-  std::array<char32_t, 256> single_{};
-  std::vector<char32_t> pairs_;
+  std::array<Entry, 256> single_{};
+  std::vector<Entry> pairs_;
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 }  // namespace
 
 bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOffset) {
+  static_assert(std::endian::native == std::endian::little);
   if (IsPrintableAscii(bytes)) {
     out.assign(bytes);
     return true;
   }
   const DecodeTable& table = DecodeTable::instance();
-  out.clear();
-  out.reserve(bytes.size() * 3 / 2 + 4);
+  // Every byte gives at most three bytes of UTF-8; one more lets each
+  // character be stored as four bytes at once.
+  out.resize(bytes.size() * 3 + 1);
+  char* const begin = out.data();
+  char* target = begin;
+  bool mayHoldSecondCodes = false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    char32_t c = table.single(b);
-    if (c == DecodeTable::kLead) {
-      c = i + 1 < bytes.size() ? table.pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
-      if (c != DecodeTable::kInvalid) ++i;
+    DecodeTable::Entry e = table.single(b);
+    if (e == DecodeTable::kLead) {
+      e = i + 1 < bytes.size() ? table.pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
+      if (e != DecodeTable::kInvalid) ++i;
+      mayHoldSecondCodes |= OriginalSpellings::IsSecondCodeLead(b);
     }
-    if (c == DecodeTable::kInvalid) {
+    if (e == DecodeTable::kInvalid) {
       badOffset = i;
+      out.clear();
       return false;
     }
-    AppendUtf8(out, c);
+    std::memcpy(target, &e, 4);  // little-endian: the UTF-8 bytes come first
+    target += DecodeTable::Length(e);
   }
-  if (OriginalSpellings::MayHoldSecondCodes(bytes)) {
+  out.resize(static_cast<std::size_t>(target - begin));
+  if (mayHoldSecondCodes) {
     std::string again;
     if (!TryEncode(out, again) && again != bytes) OriginalSpellings::instance().remember(out, bytes);
   }

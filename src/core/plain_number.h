@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/currency.h"
 
@@ -16,7 +19,10 @@ namespace tarvelo::detail {
 
 // Up to eight decimal digits at a time (SWAR): `eight` holds the next eight
 // bytes in memory order. Returns how many of them, from the first on, are
-// digits, and their value in `value`.
+// digits, and their value in `value` (0 when there are none). No branch
+// depends on the bytes: whether a number has decimals, and how many digits
+// it has, changes from field to field, and a mispredicted branch costs more
+// than the whole reading.
 inline int ReadDigits8(std::uint64_t eight, std::uint64_t& value) {
   constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
   constexpr std::uint64_t kThirty = 0x3030303030303030u;
@@ -24,19 +30,21 @@ inline int ReadDigits8(std::uint64_t eight, std::uint64_t& value) {
   // Only a non-digit byte can carry into the next byte, and the bytes after
   // the first non-digit do not matter.
   const std::uint64_t nonDigit = ((eight & kHigh) ^ kThirty) | (((eight + 0x0606060606060606u) & kHigh) ^ kThirty);
-  const int count = nonDigit == 0 ? 8 : __builtin_ctzll(nonDigit) / 8;
-  if (count == 0) {
-    value = 0;
-    return 0;
-  }
+  const int count = std::countr_zero(nonDigit) / 8;  // 8 when all are digits
   // Shift the digits to the top; the zero bytes below act as leading zeros.
-  std::uint64_t v = (eight << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0Fu;
+  // Two shifts, so that no digit at all (a shift by 64 bits) needs no branch.
+  const int half = 4 * (8 - count);
+  std::uint64_t v = ((eight << half) << half) & 0x0F0F0F0F0F0F0F0Fu;
   v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
   v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
   v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFu;
   value = v;
   return count;
 }
+
+// Ten-thousandths of one unit of the last of 0 .. 4 decimals (0 for none, as
+// there is then no fraction to scale).
+inline constexpr std::int64_t kDecimalScale[] = {0, 1000, 100, 10, 1};
 
 inline std::uint64_t Load8(const char* p) {
   std::uint64_t v;
@@ -65,21 +73,82 @@ inline bool ReadPlainNumber(std::string_view data, std::size_t& pos, Currency& v
   }
   // Fourteen whole digits and four decimals cannot leave the range.
   if (whole > 14) return false;
-  auto raw = static_cast<std::int64_t>(units) * Currency::kScale;
-
-  if (*p == '.') {
-    ++p;
-    std::uint64_t fraction = 0;
-    const int count = ReadDigits8(Load8(p), fraction);
-    if (count == 0 || count > 4) return false;  // "5." or a fifth decimal to round
-    constexpr std::int64_t kDecimalScale[] = {1, 1000, 100, 10, 1};
-    raw += static_cast<std::int64_t>(fraction) * kDecimalScale[count];
-    p += count;
-  }
+  // The decimals are read whether or not a point follows, and then counted
+  // only after a point.
+  const bool point = *p == '.';
+  std::uint64_t fraction = 0;
+  const int count = ReadDigits8(Load8(p + 1), fraction);
+  if (point & ((count == 0) | (count > 4))) return false;  // "5." or a fifth decimal to round
+  const int decimals = count & -static_cast<int>(point);  // no branch on the point
+  const std::int64_t raw = static_cast<std::int64_t>(units) * Currency::kScale +
+                           static_cast<std::int64_t>(fraction) * kDecimalScale[decimals];
+  p += static_cast<int>(point) + decimals;
   if (*p != ',' && *p != '\r' && *p != '\n') return false;
   value = Currency::fromRaw(negative ? -raw : raw);
   pos = static_cast<std::size_t>(p - data.data());
   return true;
 }
+
+#if defined(__SSE2__)
+// Bit i of each mask stands for byte i of a window of 32 bytes.
+struct ByteMasks {
+  std::uint32_t digits;
+  std::uint32_t points;
+  std::uint32_t commas;
+  std::uint32_t lineEnds;
+};
+
+[[gnu::always_inline]] inline ByteMasks ClassifyBytes32(const char* p) {
+  const auto bits = [](__m128i low, __m128i high) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+  };
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  const auto equal = [&](char c) { return bits(_mm_cmpeq_epi8(low, _mm_set1_epi8(c)), _mm_cmpeq_epi8(high, _mm_set1_epi8(c))); };
+  const auto digit = [](__m128i x) {
+    return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+  };
+  return ByteMasks{bits(digit(low), digit(high)), equal('.'), equal(','), equal('\r') | equal('\n')};
+}
+
+// The value of the `count` (0 .. 8) digits at p, which are known to be digits.
+[[gnu::always_inline]] inline std::uint64_t KnownDigits8(const char* p, int count) {
+  // Shifted to the top, the zero bytes below act as leading zeros; two
+  // shifts, so that no digit at all is no shift by 64 bits.
+  const int half = 4 * (8 - count);
+  std::uint64_t v = ((Load8(p) << half) << half) & 0x0F0F0F0F0F0F0F0Fu;
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
+  return (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFu;
+}
+
+// The field at bytes [begin, end) of the window when it is a plainly written
+// number with at most eight whole digits ("1050", "-300", "1051.05"): sets
+// `value` and returns true. Decided from the masks, without a branch on the
+// bytes.
+[[gnu::always_inline]] inline bool ReadPlainField(const char* p, const ByteMasks& m, int begin, int end, Currency& value) {
+  const std::uint32_t field = ((1u << end) - 1) & ~((1u << begin) - 1);  // end <= 31
+  const bool negative = p[begin] == '-';
+  const int first = begin + negative;
+  const std::uint32_t point = m.points & field;
+  const bool hasPoint = point != 0;
+  const int pointAt = hasPoint ? std::countr_zero(point) : end;
+  const int whole = pointAt - first;
+  const int decimals = hasPoint ? end - pointAt - 1 : 0;
+  const bool plain = (((m.digits | point | (static_cast<std::uint32_t>(negative) << begin)) & field) == field) &
+                     ((point & (point - 1)) == 0) & (whole >= 1) & (whole <= 8) & (hasPoint <= (decimals >= 1)) &
+                     (decimals <= 4);
+  // Counts out of range (the field is then not plain) are read as none, to
+  // keep every look in bounds.
+  const int wholeRead = static_cast<unsigned>(whole) <= 8u ? whole : 0;
+  const int decimalsRead = static_cast<unsigned>(decimals) <= 4u ? decimals : 0;
+  const std::int64_t raw = static_cast<std::int64_t>(KnownDigits8(p + first, wholeRead)) * Currency::kScale +
+                           static_cast<std::int64_t>(KnownDigits8(p + pointAt + 1, decimalsRead)) *
+                               kDecimalScale[decimalsRead];
+  value = Currency::fromRaw(negative ? -raw : raw);
+  return plain;
+}
+#endif
 
 }  // namespace tarvelo::detail
