@@ -5,6 +5,7 @@
 #include <unicode/ustring.h>
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -146,10 +147,13 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
   return std::nullopt;
 }
 
-// Decoding goes through a table of every CP932 character, filled once from
-// the converter: a month file holds thousands of short texts, and one
-// converter call per text costs far more than the lookups. Each entry holds
-// the character's UTF-8 bytes, so a text is decoded by copying them.
+// Decoding goes through a table of the CP932 characters, filled from the
+// converter: a month file holds thousands of short texts, and one converter
+// call per text costs far more than the lookups. Each entry holds the
+// character's UTF-8 bytes, so a text is decoded by copying them. The rows of
+// two-byte characters are filled on first use, one lead byte at a time: a
+// start that decodes a few names asks the converter for a few rows of 189
+// characters instead of all sixty rows.
 class DecodeTable {
  public:
   static const DecodeTable& instance() {
@@ -165,23 +169,33 @@ class DecodeTable {
 
   // The entry of a single byte.
   Entry single(unsigned char b) const { return single_[b]; }
-  // The entry of a lead and a trail byte (kInvalid when they make no character).
-  Entry pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
+  // The entry of a lead byte (one whose single entry is kLead) and a trail
+  // byte; kInvalid when they make no character.
+  Entry pair(unsigned char lead, unsigned char trail) const {
+    const Entry* row = rows_[lead].load(std::memory_order_acquire);
+    return (row ? row : fillRow(lead))[trail];
+  }
 
  private:
-  DecodeTable() : pairs_(65536, kInvalid) {
+  DecodeTable() {
     for (int b = 0; b < 256; ++b) {
       const char byte[1] = {static_cast<char>(b)};
       single_[b] = DecodeOne(byte, 1);
       if (single_[b] == kInvalid && IsLeadCandidate(b)) single_[b] = kLead;
     }
-    for (int lead = 0; lead < 256; ++lead) {
-      if (single_[lead] != kLead) continue;
-      for (int trail = 0x40; trail <= 0xFC; ++trail) {
-        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        pairs_[lead * 256 + trail] = DecodeOne(bytes, 2);
-      }
+  }
+
+  const Entry* fillRow(unsigned char lead) const {
+    const std::lock_guard lock(mutex_);
+    if (const Entry* row = rows_[lead].load(std::memory_order_relaxed)) return row;
+    auto row = std::make_unique<Entry[]>(256);  // zero: kInvalid
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      row[trail] = DecodeOne(bytes, 2);
     }
+    rows_[lead].store(row.get(), std::memory_order_release);
+    owned_[lead] = std::move(row);
+    return owned_[lead].get();
   }
 
   static bool IsLeadCandidate(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
@@ -208,7 +222,10 @@ class DecodeTable {
   }
 
   std::array<Entry, 256> single_{};
-  std::vector<Entry> pairs_;
+  // Row of each lead byte once filled; the rows are owned by `owned_`.
+  mutable std::array<std::atomic<const Entry*>, 256> rows_{};
+  mutable std::array<std::unique_ptr<Entry[]>, 256> owned_;
+  mutable std::mutex mutex_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPixmap>
 #include <exception>
 
 #include "analysis/daily_profit_tab.h"
@@ -36,7 +37,7 @@ MainWindow::MainWindow(Dialogs& dialogs, PrintSurfaceFactory printSurfaces, cons
   EnsureResources();
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Tarvelo"));
-  setWindowIcon(QIcon(QStringLiteral(":/tarvelo.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(ResourceImage(QStringLiteral(":/tarvelo.png")))));
   // The designed client area; the window can be moved, not resized.
   setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
   PlaceTwips(tabs_, 0, 0, kClientWidthTwips, kClientHeightTwips);

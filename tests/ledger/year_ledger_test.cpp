@@ -167,7 +167,9 @@ TEST(YearLedger, ReloadWithFewerRowsLeavesNothingOfTheEarlierLoadInTheLedger) {
     for (int d = 0; d <= kDays; ++d) {
       EXPECT_EQ((*l.year.YearAmount)[3][m][d], Currency{});
       EXPECT_EQ((*l.year.YearSettled)[3][m][d], Currency{});
-      if (m == 12) EXPECT_EQ((*l.year.YearAmount)[2][m][d], Currency{});
+      if (m == 12) {
+        EXPECT_EQ((*l.year.YearAmount)[2][m][d], Currency{});
+      }
     }
   }
   EXPECT_EQ((*l.year.YearAmount)[2][11][2], Currency::fromInt(20));
