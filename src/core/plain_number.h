@@ -123,6 +123,17 @@ struct ByteMasks {
   return (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFu;
 }
 
+// The `count` (0 .. 4) decimals at p, which are known to be digits, in
+// ten-thousandths: the digits stay where they are and the missing ones count
+// as zeros ("05" is 500).
+[[gnu::always_inline]] inline std::uint64_t KnownDecimals4(const char* p, int count) {
+  std::uint32_t four;
+  std::memcpy(&four, p, 4);
+  const std::uint64_t kept = four & ((std::uint64_t{1} << (8 * count)) - 1) & 0x0F0F0F0Fu;
+  const std::uint64_t pairs = (kept * 10 + (kept >> 8)) & 0x00FF00FFu;
+  return (pairs * 100 + (pairs >> 16)) & 0xFFFFu;
+}
+
 // The field at bytes [begin, end) of the window when it is a plainly written
 // number with at most eight whole digits ("1050", "-300", "1051.05"): sets
 // `value` and returns true. Decided from the masks, without a branch on the
@@ -144,8 +155,7 @@ struct ByteMasks {
   const int wholeRead = static_cast<unsigned>(whole) <= 8u ? whole : 0;
   const int decimalsRead = static_cast<unsigned>(decimals) <= 4u ? decimals : 0;
   const std::int64_t raw = static_cast<std::int64_t>(KnownDigits8(p + first, wholeRead)) * Currency::kScale +
-                           static_cast<std::int64_t>(KnownDigits8(p + pointAt + 1, decimalsRead)) *
-                               kDecimalScale[decimalsRead];
+                           static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimalsRead));
   value = Currency::fromRaw(negative ? -raw : raw);
   return plain;
 }
