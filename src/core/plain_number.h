@@ -4,7 +4,8 @@
 // a data file is such a number, so the record reader tries this first;
 // anything else (blanks, a thousands separator, a fifth decimal, fifteen or
 // more whole digits, the last few bytes of the data) is left to the
-// leading-number rule.
+// leading-number rule. A day line of two such numbers can also be read in
+// one step from masks of its bytes (ClassifyBytes32, ReadPlainField).
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -19,10 +20,7 @@ namespace tarvelo::detail {
 
 // Up to eight decimal digits at a time (SWAR): `eight` holds the next eight
 // bytes in memory order. Returns how many of them, from the first on, are
-// digits, and their value in `value` (0 when there are none). No branch
-// depends on the bytes: whether a number has decimals, and how many digits
-// it has, changes from field to field, and a mispredicted branch costs more
-// than the whole reading.
+// digits, and their value in `value`.
 inline int ReadDigits8(std::uint64_t eight, std::uint64_t& value) {
   constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
   constexpr std::uint64_t kThirty = 0x3030303030303030u;
@@ -30,21 +28,19 @@ inline int ReadDigits8(std::uint64_t eight, std::uint64_t& value) {
   // Only a non-digit byte can carry into the next byte, and the bytes after
   // the first non-digit do not matter.
   const std::uint64_t nonDigit = ((eight & kHigh) ^ kThirty) | (((eight + 0x0606060606060606u) & kHigh) ^ kThirty);
-  const int count = std::countr_zero(nonDigit) / 8;  // 8 when all are digits
+  const int count = nonDigit == 0 ? 8 : __builtin_ctzll(nonDigit) / 8;
+  if (count == 0) {
+    value = 0;
+    return 0;
+  }
   // Shift the digits to the top; the zero bytes below act as leading zeros.
-  // Two shifts, so that no digit at all (a shift by 64 bits) needs no branch.
-  const int half = 4 * (8 - count);
-  std::uint64_t v = ((eight << half) << half) & 0x0F0F0F0F0F0F0F0Fu;
+  std::uint64_t v = (eight << (8 * (8 - count))) & 0x0F0F0F0F0F0F0F0Fu;
   v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
   v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
   v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFu;
   value = v;
   return count;
 }
-
-// Ten-thousandths of one unit of the last of 0 .. 4 decimals (0 for none, as
-// there is then no fraction to scale).
-inline constexpr std::int64_t kDecimalScale[] = {0, 1000, 100, 10, 1};
 
 inline std::uint64_t Load8(const char* p) {
   std::uint64_t v;
@@ -73,16 +69,17 @@ inline bool ReadPlainNumber(std::string_view data, std::size_t& pos, Currency& v
   }
   // Fourteen whole digits and four decimals cannot leave the range.
   if (whole > 14) return false;
-  // The decimals are read whether or not a point follows, and then counted
-  // only after a point.
-  const bool point = *p == '.';
-  std::uint64_t fraction = 0;
-  const int count = ReadDigits8(Load8(p + 1), fraction);
-  if (point & ((count == 0) | (count > 4))) return false;  // "5." or a fifth decimal to round
-  const int decimals = count & -static_cast<int>(point);  // no branch on the point
-  const std::int64_t raw = static_cast<std::int64_t>(units) * Currency::kScale +
-                           static_cast<std::int64_t>(fraction) * kDecimalScale[decimals];
-  p += static_cast<int>(point) + decimals;
+  auto raw = static_cast<std::int64_t>(units) * Currency::kScale;
+
+  if (*p == '.') {
+    ++p;
+    std::uint64_t fraction = 0;
+    const int count = ReadDigits8(Load8(p), fraction);
+    if (count == 0 || count > 4) return false;  // "5." or a fifth decimal to round
+    constexpr std::int64_t kDecimalScale[] = {1, 1000, 100, 10, 1};
+    raw += static_cast<std::int64_t>(fraction) * kDecimalScale[count];
+    p += count;
+  }
   if (*p != ',' && *p != '\r' && *p != '\n') return false;
   value = Currency::fromRaw(negative ? -raw : raw);
   pos = static_cast<std::size_t>(p - data.data());
