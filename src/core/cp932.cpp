@@ -5,7 +5,6 @@
 #include <unicode/ustring.h>
 
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -147,19 +146,17 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
   return std::nullopt;
 }
 
-// Decoding goes through a table of the CP932 characters, filled from the
-// converter: a month file holds thousands of short texts, and one converter
-// call per text costs far more than the lookups. Each entry holds the
-// character's UTF-8 bytes, so a text is decoded by copying them. The rows of
-// two-byte characters are filled on first use, one lead byte at a time: a
-// start that decodes a few names asks the converter for a few rows of 189
-// characters instead of all sixty rows.
-class DecodeTable {
- public:
-  static const DecodeTable& instance() {
-    static const DecodeTable table;
-    return table;
-  }
+// Decoding goes through a table of every CP932 character that the build
+// wrote from the converter (scripts/cp932_table): a month file holds
+// thousands of short texts, one converter call per text costs far more than
+// the lookups, and opening the converter at all loads more than a megabyte
+// of its data and code. Each entry holds the character's UTF-8 bytes, so a
+// text is decoded by copying them.
+namespace decode_table {
+#include "cp932_decode_table.inc"
+}  // namespace decode_table
+
+struct DecodeTable {
   // An entry: the UTF-8 bytes of the character in the low three bytes, in
   // order, and their count in the high byte; or kInvalid, or kLead.
   using Entry = std::uint32_t;
@@ -168,64 +165,11 @@ class DecodeTable {
   static int Length(Entry e) { return static_cast<int>(e >> 24); }
 
   // The entry of a single byte.
-  Entry single(unsigned char b) const { return single_[b]; }
-  // The entry of a lead byte (one whose single entry is kLead) and a trail
-  // byte; kInvalid when they make no character.
-  Entry pair(unsigned char lead, unsigned char trail) const {
-    const Entry* row = rows_[lead].load(std::memory_order_acquire);
-    return (row ? row : fillRow(lead))[trail];
+  static Entry single(unsigned char b) { return decode_table::kCp932Single[b]; }
+  // The entry of a lead and a trail byte; kInvalid when they make no character.
+  static Entry pair(unsigned char lead, unsigned char trail) {
+    return decode_table::kCp932Pairs[decode_table::kCp932RowOf[lead]][trail];
   }
-
- private:
-  DecodeTable() {
-    for (int b = 0; b < 256; ++b) {
-      const char byte[1] = {static_cast<char>(b)};
-      single_[b] = DecodeOne(byte, 1);
-      if (single_[b] == kInvalid && IsLeadCandidate(b)) single_[b] = kLead;
-    }
-  }
-
-  const Entry* fillRow(unsigned char lead) const {
-    const std::lock_guard lock(mutex_);
-    if (const Entry* row = rows_[lead].load(std::memory_order_relaxed)) return row;
-    auto row = std::make_unique<Entry[]>(256);  // zero: kInvalid
-    for (int trail = 0x40; trail <= 0xFC; ++trail) {
-      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-      row[trail] = DecodeOne(bytes, 2);
-    }
-    rows_[lead].store(row.get(), std::memory_order_release);
-    owned_[lead] = std::move(row);
-    return owned_[lead].get();
-  }
-
-  static bool IsLeadCandidate(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-  // The entry of the one character that `bytes` decode to, or kInvalid.
-  static Entry DecodeOne(const char* bytes, int length) {
-    UConverter* converter = Converter();
-    UChar units[4];
-    UChar* target = units;
-    const char* source = bytes;
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_toUnicode(converter, &target, units + 4, &source, bytes + length, nullptr, true, &status);
-    const int32_t count = static_cast<int32_t>(target - units);
-    if (U_FAILURE(status) || source != bytes + length || count == 0) return kInvalid;
-    UChar32 c = 0;
-    int32_t i = 0;
-    U16_NEXT(units, i, count, c);
-    // CP932 holds characters of the basic plane only: three UTF-8 bytes at most.
-    if (i != count || c > 0xFFFF) return kInvalid;
-    const auto u = static_cast<std::uint32_t>(c);
-    if (u < 0x80) return (1u << 24) | u;
-    if (u < 0x800) return (2u << 24) | (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
-    return (3u << 24) | (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
-  }
-
-  std::array<Entry, 256> single_{};
-  // Row of each lead byte once filled; the rows are owned by `owned_`.
-  mutable std::array<std::atomic<const Entry*>, 256> rows_{};
-  mutable std::array<std::unique_ptr<Entry[]>, 256> owned_;
-  mutable std::mutex mutex_;
 };
 
 }  // namespace
@@ -236,7 +180,6 @@ bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOf
     out.assign(bytes);
     return true;
   }
-  const DecodeTable& table = DecodeTable::instance();
   // Every byte gives at most three bytes of UTF-8; one more lets each
   // character be stored as four bytes at once.
   out.resize(bytes.size() * 3 + 1);
@@ -245,9 +188,9 @@ bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOf
   bool mayHoldSecondCodes = false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    DecodeTable::Entry e = table.single(b);
+    DecodeTable::Entry e = DecodeTable::single(b);
     if (e == DecodeTable::kLead) {
-      e = i + 1 < bytes.size() ? table.pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
+      e = i + 1 < bytes.size() ? DecodeTable::pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
       if (e != DecodeTable::kInvalid) ++i;
       mayHoldSecondCodes |= OriginalSpellings::IsSecondCodeLead(b);
     }
