@@ -3,7 +3,8 @@
 // returns: a number is written and read back unchanged and shows the same in
 // every display pattern whether it comes as Currency or as double; a text
 // decoded from CP932 can be encoded again and survives a write and a read.
-// The reader's only failure is a FileError; anything else is a finding.
+// A day line read in one step reads as field by field. The reader's only
+// failure is a FileError; anything else is a finding.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -99,6 +100,27 @@ void CheckReaderAgreesWithLeadingNumber(std::string_view bytes) {
   }
 }
 
+// A day line read in one step must read as two readNumber() calls would:
+// the same values, position and line count; a line it declines is left as
+// it was.
+void CheckNumberLineAgreesWithTwoNumbers(std::string_view bytes) {
+  RecordReader byLine(bytes, "fuzz.DAT");
+  Currency first;
+  Currency second;
+  if (!byLine.readPlainNumberLine(first, second)) {
+    Require(byLine.offset() == 0 && byLine.line() == 1, "a declined line is not read");
+    return;
+  }
+  RecordReader byField(bytes, "fuzz.DAT");
+  try {
+    Require(byField.readNumber() == first, "the first number of a line reads alike");
+    Require(byField.readNumber() == second, "the second number of a line reads alike");
+  } catch (const FileError&) {
+    Require(false, "a line read in one step reads field by field too");
+  }
+  Require(byLine.offset() == byField.offset() && byLine.line() == byField.line(), "a line ends alike");
+}
+
 void CheckAsNumberText(std::string_view bytes) {
   try {
     CheckNumber(ReadLeadingNumber(bytes));
@@ -115,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   ReadLikeAMonthFile(bytes);
   CheckReaderAgreesWithLeadingNumber(bytes);
+  CheckNumberLineAgreesWithTwoNumbers(bytes);
   CheckWholeInputAsText(bytes);
   CheckAsNumberText(bytes);
   return 0;

@@ -5,6 +5,9 @@
 #include <unicode/ustring.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -85,14 +88,9 @@ class OriginalSpellings {
     static OriginalSpellings spellings;
     return spellings;
   }
-  // Lead bytes of the rows that hold such second codes.
-  static bool MayHoldSecondCodes(std::string_view bytes) {
-    for (const char c : bytes) {
-      const auto b = static_cast<unsigned char>(c);
-      if (b == 0x87 || b == 0xED || b == 0xEE || b >= 0xFA) return true;
-    }
-    return false;
-  }
+  // Lead bytes of the rows that hold such second codes (as a lead byte only:
+  // the same values are common trail bytes of ordinary kanji).
+  static bool IsSecondCodeLead(unsigned char b) { return b == 0x87 || b == 0xED || b == 0xEE || b >= 0xFA; }
   void remember(const std::string& text, std::string_view bytes) {
     const std::lock_guard lock(mutex_);
     bytes_.insert_or_assign(text, std::string(bytes));
@@ -148,103 +146,64 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
   return std::nullopt;
 }
 
-// Decoding goes through a table of every CP932 character, filled once from
-// the converter: a month file holds thousands of short texts, and one
-// converter call per text costs far more than the lookups.
-class DecodeTable {
- public:
-  static const DecodeTable& instance() {
-    static const DecodeTable table;
-    return table;
+// Decoding goes through a table of every CP932 character that the build
+// wrote from the converter (scripts/cp932_table): a month file holds
+// thousands of short texts, one converter call per text costs far more than
+// the lookups, and opening the converter at all loads more than a megabyte
+// of its data and code. Each entry holds the character's UTF-8 bytes, so a
+// text is decoded by copying them.
+namespace decode_table {
+#include "cp932_decode_table.inc"
+}  // namespace decode_table
+
+struct DecodeTable {
+  // An entry: the UTF-8 bytes of the character in the low three bytes, in
+  // order, and their count in the high byte; or kInvalid, or kLead.
+  using Entry = std::uint32_t;
+  static constexpr Entry kInvalid = 0;
+  static constexpr Entry kLead = 0xFF000000u;
+  static int Length(Entry e) { return static_cast<int>(e >> 24); }
+
+  // The entry of a single byte.
+  static Entry single(unsigned char b) { return decode_table::kCp932Single[b]; }
+  // The entry of a lead and a trail byte; kInvalid when they make no character.
+  static Entry pair(unsigned char lead, unsigned char trail) {
+    return decode_table::kCp932Pairs[decode_table::kCp932RowOf[lead]][trail];
   }
-  // Code point of a single byte; kLead for a lead byte, kInvalid otherwise.
-  char32_t single(unsigned char b) const { return single_[b]; }
-  // Code point of a lead and a trail byte, or kInvalid.
-  char32_t pair(unsigned char lead, unsigned char trail) const { return pairs_[lead * 256u + trail]; }
-
-  static constexpr char32_t kInvalid = 0xFFFFFFFF;
-  static constexpr char32_t kLead = 0xFFFFFFFE;
-
- private:
-  DecodeTable() : pairs_(65536, kInvalid) {
-    for (int b = 0; b < 256; ++b) {
-      const char byte[1] = {static_cast<char>(b)};
-      single_[b] = DecodeOne(byte, 1);
-      if (single_[b] == kInvalid && IsLeadCandidate(b)) single_[b] = kLead;
-    }
-    for (int lead = 0; lead < 256; ++lead) {
-      if (single_[lead] != kLead) continue;
-      for (int trail = 0x40; trail <= 0xFC; ++trail) {
-        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-        pairs_[lead * 256 + trail] = DecodeOne(bytes, 2);
-      }
-    }
-  }
-
-  static bool IsLeadCandidate(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-  // The one character that `bytes` decode to, or kInvalid.
-  static char32_t DecodeOne(const char* bytes, int length) {
-    UConverter* converter = Converter();
-    UChar units[4];
-    UChar* target = units;
-    const char* source = bytes;
-    UErrorCode status = U_ZERO_ERROR;
-    ucnv_toUnicode(converter, &target, units + 4, &source, bytes + length, nullptr, true, &status);
-    const int32_t count = static_cast<int32_t>(target - units);
-    if (U_FAILURE(status) || source != bytes + length || count == 0) return kInvalid;
-    UChar32 c = 0;
-    int32_t i = 0;
-    U16_NEXT(units, i, count, c);
-    return i == count ? static_cast<char32_t>(c) : kInvalid;
-  }
-
-  std::array<char32_t, 256> single_{};
-  std::vector<char32_t> pairs_;
 };
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 }  // namespace
 
 bool TryDecodeCp932(std::string_view bytes, std::string& out, std::size_t& badOffset) {
+  static_assert(std::endian::native == std::endian::little);
   if (IsPrintableAscii(bytes)) {
     out.assign(bytes);
     return true;
   }
-  const DecodeTable& table = DecodeTable::instance();
-  out.clear();
-  out.reserve(bytes.size() * 3 / 2 + 4);
+  // Every byte gives at most three bytes of UTF-8; one more lets each
+  // character be stored as four bytes at once.
+  out.resize(bytes.size() * 3 + 1);
+  char* const begin = out.data();
+  char* target = begin;
+  bool mayHoldSecondCodes = false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    char32_t c = table.single(b);
-    if (c == DecodeTable::kLead) {
-      c = i + 1 < bytes.size() ? table.pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
-      if (c != DecodeTable::kInvalid) ++i;
+    DecodeTable::Entry e = DecodeTable::single(b);
+    if (e == DecodeTable::kLead) {
+      e = i + 1 < bytes.size() ? DecodeTable::pair(b, static_cast<unsigned char>(bytes[i + 1])) : DecodeTable::kInvalid;
+      if (e != DecodeTable::kInvalid) ++i;
+      mayHoldSecondCodes |= OriginalSpellings::IsSecondCodeLead(b);
     }
-    if (c == DecodeTable::kInvalid) {
+    if (e == DecodeTable::kInvalid) {
       badOffset = i;
+      out.clear();
       return false;
     }
-    AppendUtf8(out, c);
+    std::memcpy(target, &e, 4);  // little-endian: the UTF-8 bytes come first
+    target += DecodeTable::Length(e);
   }
-  if (OriginalSpellings::MayHoldSecondCodes(bytes)) {
+  out.resize(static_cast<std::size_t>(target - begin));
+  if (mayHoldSecondCodes) {
     std::string again;
     if (!TryEncode(out, again) && again != bytes) OriginalSpellings::instance().remember(out, bytes);
   }

@@ -122,9 +122,15 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
     ThrowReadError(path, ReasonText(errno));
   }
   struct stat info {};
@@ -133,7 +139,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 
   // One byte more than the size, so that the end shows without growing the
   // buffer; it grows only for a file that grew or reports no size.
-  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
@@ -146,7 +152,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
     filled += static_cast<std::size_t>(got);
   }
   bytes.resize(filled);
-  return bytes;
+  return true;
 }
 
 std::string SystemErrorText(int error) {

@@ -12,6 +12,10 @@ namespace tarvelo {
 // The whole file, or nullopt when it does not exist. Throws FileError when it
 // exists but cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// The same into `bytes`, whose storage is reused (a loader of many files reads
+// them all into one buffer); false, with `bytes` unchanged, when the file does
+// not exist.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 // The one safe whole-file write: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and then renamed over `path`. A failure

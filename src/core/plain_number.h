@@ -4,11 +4,15 @@
 // a data file is such a number, so the record reader tries this first;
 // anything else (blanks, a thousands separator, a fifth decimal, fifteen or
 // more whole digits, the last few bytes of the data) is left to the
-// leading-number rule.
+// leading-number rule. A day line of two such numbers can also be read in
+// one step from masks of its bytes (ClassifyBytes32, ReadPlainField).
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/currency.h"
 
@@ -81,5 +85,77 @@ inline bool ReadPlainNumber(std::string_view data, std::size_t& pos, Currency& v
   pos = static_cast<std::size_t>(p - data.data());
   return true;
 }
+
+#if defined(__SSE2__)
+// Bit i of each mask stands for byte i of a window of 32 bytes.
+struct ByteMasks {
+  std::uint32_t digits;
+  std::uint32_t points;
+  std::uint32_t commas;
+  std::uint32_t lineEnds;
+};
+
+[[gnu::always_inline]] inline ByteMasks ClassifyBytes32(const char* p) {
+  const auto bits = [](__m128i low, __m128i high) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+  };
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  const auto equal = [&](char c) { return bits(_mm_cmpeq_epi8(low, _mm_set1_epi8(c)), _mm_cmpeq_epi8(high, _mm_set1_epi8(c))); };
+  const auto digit = [](__m128i x) {
+    return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+  };
+  return ByteMasks{bits(digit(low), digit(high)), equal('.'), equal(','), equal('\r') | equal('\n')};
+}
+
+// The value of the `count` (0 .. 8) digits at p, which are known to be digits.
+[[gnu::always_inline]] inline std::uint64_t KnownDigits8(const char* p, int count) {
+  // Shifted to the top, the zero bytes below act as leading zeros; two
+  // shifts, so that no digit at all is no shift by 64 bits.
+  const int half = 4 * (8 - count);
+  std::uint64_t v = ((Load8(p) << half) << half) & 0x0F0F0F0F0F0F0F0Fu;
+  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;
+  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;
+  return (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFu;
+}
+
+// The `count` (0 .. 4) decimals at p, which are known to be digits, in
+// ten-thousandths: the digits stay where they are and the missing ones count
+// as zeros ("05" is 500).
+[[gnu::always_inline]] inline std::uint64_t KnownDecimals4(const char* p, int count) {
+  std::uint32_t four;
+  std::memcpy(&four, p, 4);
+  const std::uint64_t kept = four & ((std::uint64_t{1} << (8 * count)) - 1) & 0x0F0F0F0Fu;
+  const std::uint64_t pairs = (kept * 10 + (kept >> 8)) & 0x00FF00FFu;
+  return (pairs * 100 + (pairs >> 16)) & 0xFFFFu;
+}
+
+// The field at bytes [begin, end) of the window when it is a plainly written
+// number with at most eight whole digits ("1050", "-300", "1051.05"): sets
+// `value` and returns true. Decided from the masks, without a branch on the
+// bytes.
+[[gnu::always_inline]] inline bool ReadPlainField(const char* p, const ByteMasks& m, int begin, int end, Currency& value) {
+  const std::uint32_t field = ((1u << end) - 1) & ~((1u << begin) - 1);  // end <= 31
+  const bool negative = p[begin] == '-';
+  const int first = begin + negative;
+  const std::uint32_t point = m.points & field;
+  const bool hasPoint = point != 0;
+  const int pointAt = hasPoint ? std::countr_zero(point) : end;
+  const int whole = pointAt - first;
+  const int decimals = hasPoint ? end - pointAt - 1 : 0;
+  const bool plain = (((m.digits | point | (static_cast<std::uint32_t>(negative) << begin)) & field) == field) &
+                     ((point & (point - 1)) == 0) & (whole >= 1) & (whole <= 8) & (hasPoint <= (decimals >= 1)) &
+                     (decimals <= 4);
+  // Counts out of range (the field is then not plain) are read as none, to
+  // keep every look in bounds.
+  const int wholeRead = static_cast<unsigned>(whole) <= 8u ? whole : 0;
+  const int decimalsRead = static_cast<unsigned>(decimals) <= 4u ? decimals : 0;
+  const std::int64_t raw = static_cast<std::int64_t>(KnownDigits8(p + first, wholeRead)) * Currency::kScale +
+                           static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimalsRead));
+  value = Currency::fromRaw(negative ? -raw : raw);
+  return plain;
+}
+#endif
 
 }  // namespace tarvelo::detail

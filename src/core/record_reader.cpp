@@ -1,5 +1,7 @@
 #include "core/record_reader.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/cp932.h"
@@ -83,9 +85,14 @@ std::string_view RecordReader::nextRawField() {
 }
 
 std::string RecordReader::readText() {
+  std::string text;
+  readText(text);
+  return text;
+}
+
+void RecordReader::readText(std::string& text) {
   const int startLine = line_;
   const std::string_view raw = nextRawField();
-  std::string text;
   std::size_t badOffset = 0;
   if (!TryDecodeCp932(raw, text, badOffset)) {
     const std::size_t fileOffset = static_cast<std::size_t>(raw.data() - data_.data()) + badOffset;
@@ -95,7 +102,6 @@ std::string RecordReader::readText() {
                "CP932 の文字として読めないバイト " + std::string(byte) + " があります（ファイルの " +
                    std::to_string(fileOffset + 1) + " バイト目）");
   }
-  return text;
 }
 
 Currency RecordReader::readNumber() {
@@ -112,6 +118,33 @@ Currency RecordReader::readNumber() {
   } catch (const CurrencyOverflow& e) {
     failAtLine(startLine, e.what());
   }
+}
+
+bool RecordReader::readPlainNumberLine(Currency& first, Currency& second) {
+#if defined(__SSE2__)
+  // The line must end within the next 32 bytes; 32 more keep every look
+  // inside the data.
+  if (data_.size() - pos_ < 64) return false;
+  const char* p = data_.data() + pos_;
+  const detail::ByteMasks m = detail::ClassifyBytes32(p);
+  if (m.lineEnds == 0) return false;
+  const int end = std::countr_zero(m.lineEnds);
+  const std::uint32_t commas = m.commas & ((1u << end) - 1);
+  if (commas == 0 || (commas & (commas - 1)) != 0) return false;  // not exactly one comma
+  const int comma = std::countr_zero(commas);
+  Currency a;
+  Currency b;
+  if (!(detail::ReadPlainField(p, m, 0, comma, a) & detail::ReadPlainField(p, m, comma + 1, end, b))) return false;
+  first = a;
+  second = b;
+  pos_ += static_cast<std::size_t>(end) + 1 + (p[end] == '\r' && p[end + 1] == '\n');
+  ++line_;
+  return true;
+#else
+  (void)first;
+  (void)second;
+  return false;
+#endif
 }
 
 void RecordReader::fail(const std::string& what) const { failAtLine(line_, what); }

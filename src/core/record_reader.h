@@ -37,9 +37,20 @@ class RecordReader {
   // The next field as UTF-8 text. Throws FileError at the end of the data,
   // for an unterminated quote and for bytes that are not CP932.
   std::string readText();
+  // The same into `out`, whose storage is reused (a reader of many rows
+  // decodes into the same strings again and again).
+  void readText(std::string& out);
   // The next field as a number. Throws FileError at the end of the data and
   // for a number beyond the range of Currency.
   Currency readNumber();
+
+  // The line "<number>,<number>" at the position, when both numbers are
+  // written plainly (as the writer writes them) and nothing else stands on
+  // the line: reads both and the line end, as two readNumber() calls would.
+  // False, with nothing read, for any other line. A day line of a month file
+  // is read this way in one step: finding the comma and the line end at
+  // once lets the two numbers be read side by side.
+  bool readPlainNumberLine(Currency& first, Currency& second);
 
   // Byte offset of the next field: a failed read that moved it has consumed
   // the bad field, and the reading can go on with the next one.

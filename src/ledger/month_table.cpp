@@ -4,25 +4,35 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
-#include "core/record_reader.h"
 #include "core/record_writer.h"
+#include "ledger/month_table_reader.h"
 
 namespace tarvelo {
 
+bool MonthFileReader::hasNextRow() {
+  if (in_.atEnd()) return false;
+  if (rows_ == kMaxRows) in_.fail("項目が " + std::to_string(kMaxRows) + " 件を超えています");
+  return true;
+}
+
+void MonthFileReader::readRow(std::string& name, std::string& attr, DayArray& amount, DayArray& settled) {
+  ++rows_;
+  in_.readText(name);
+  in_.readText(attr);
+  for (int d = 1; d <= kDays; ++d) {
+    if (in_.readPlainNumberLine(amount[d], settled[d])) continue;
+    amount[d] = in_.readNumber();
+    settled[d] = in_.readNumber();
+  }
+}
+
 std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName) {
-  RecordReader in(bytes, displayName);
+  MonthFileReader in(bytes, displayName);
   std::vector<MonthRow> rows;
   rows.reserve(std::min<std::size_t>(kMaxRows, bytes.size() / (kDays * 4 + 8) + 1));
-  while (!in.atEnd()) {
-    if (static_cast<int>(rows.size()) == kMaxRows)
-      in.fail("項目が " + std::to_string(kMaxRows) + " 件を超えています");
+  while (in.hasNextRow()) {
     MonthRow& row = rows.emplace_back();
-    row.name = in.readText();
-    row.attr = in.readText();
-    for (int d = 1; d <= kDays; ++d) {
-      row.amount[d] = in.readNumber();
-      row.settled[d] = in.readNumber();
-    }
+    in.readRow(row.name, row.attr, row.amount, row.settled);
   }
   return rows;
 }

@@ -5,37 +5,61 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/file_set_change.h"
+#include "ledger/month_table_reader.h"
 
 namespace tarvelo {
 
 namespace {
 
-void Clear(YearLedger& y) {
-  y.YearAmount->fill({});
-  y.YearSettled->fill({});
-  y.YearItemTotal.fill({});
-  y.YearDayTotal.fill({});
-  y.YearTotal = {};
+using DayArray = YearLedger::DayArray;
+
+// Adds row r of month m, just read into the ledger, to the totals.
+void AddRow(YearLedger& y, int r, int m, const std::string& attr, Currency taxFactor) {
+  const DayArray& amount = (*y.YearAmount)[r][m];
+  Currency sum;
+  for (int d = 1; d <= kDays; ++d) sum += amount[d];
+  if (m >= 1) {
+    DayArray& dayTotal = y.YearDayTotal[m];
+    for (int d = 1; d <= kDays; ++d) dayTotal[d] += amount[d];
+    const Currency adjusted = TaxAdjusted(sum, attr, taxFactor);
+    y.YearItemTotal[r] += adjusted;
+    y.YearTotal += adjusted;
+  }
 }
 
-// Copies one month's rows into the ledger and adds them to the totals.
-void AddMonth(YearLedger& y, const std::vector<MonthRow>& rows, int m, Currency taxFactor) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int r = static_cast<int>(i) + 1;
-    const MonthRow& row = rows[i];
-    Currency sum;
-    for (int d = 1; d <= kDays; ++d) {
-      (*y.YearAmount)[r][m][d] = row.amount[d];
-      (*y.YearSettled)[r][m][d] = row.settled[d];
-      sum += row.amount[d];
-      if (m >= 1) y.YearDayTotal[m][d] += row.amount[d];
-    }
-    if (m >= 1) {
-      const Currency adjusted = TaxAdjusted(sum, row.attr, taxFactor);
-      y.YearItemTotal[r] += adjusted;
-      y.YearTotal += adjusted;
+// Empties rows `firstRow` .. 100 of month m in the ledger.
+void ClearRowsFrom(YearLedger& y, int m, int firstRow) {
+  for (int r = firstRow; r <= kMaxRows; ++r) {
+    (*y.YearAmount)[r][m] = {};
+    (*y.YearSettled)[r][m] = {};
+  }
+}
+
+// Reads one month file straight into month m of the ledger and adds it to
+// the totals; the names and attributes go to `names` and `attrs`. Returns the
+// number of rows. A sum out of range is reported only once the whole file
+// has been read, so a damaged file is named as damaged first.
+int ReadMonth(YearLedger& y, int m, std::string_view bytes, const std::string& displayName, Currency taxFactor,
+              std::array<std::string, kMaxRows + 1>& names, std::array<std::string, kMaxRows + 1>& attrs) {
+  MonthFileReader in(bytes, displayName);
+  bool overflowed = false;
+  int rows = 0;
+  while (in.hasNextRow()) {
+    const int r = ++rows;
+    DayArray& amount = (*y.YearAmount)[r][m];
+    DayArray& settled = (*y.YearSettled)[r][m];
+    in.readRow(names[r], attrs[r], amount, settled);
+    amount[0] = {};
+    settled[0] = {};
+    if (overflowed) continue;
+    try {
+      AddRow(y, r, m, attrs[r], taxFactor);
+    } catch (const CurrencyOverflow&) {
+      overflowed = true;
     }
   }
+  if (overflowed) throw FileError(displayName + ": 年間の合計が扱える金額の範囲を超えています");
+  return rows;
 }
 
 // After a save the month table holds the December rows as written.
@@ -50,7 +74,9 @@ void PutDecember(const YearLedger& y, MonthTable& table, int rowCount) {
 
 NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataDir, Currency taxFactor,
                       std::int16_t& FileMissing) {
-  Clear(y);
+  y.YearItemTotal.fill({});
+  y.YearDayTotal.fill({});
+  y.YearTotal = {};
   NenLoadResult result;
 
   std::array<std::filesystem::path, kMonths> paths;
@@ -60,24 +86,49 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
     if (!std::filesystem::exists(paths[m], ec)) result.missingFiles.push_back(paths[m].filename().string());
   }
 
-  for (int m = 0; m < kMonths; ++m) {
-    table.FileMonth = MonthSuffix(m);
-    const std::optional<std::string> bytes = ReadWholeFile(paths[m]);
-    if (!bytes) {
-      FileMissing = 1;
-      y.YearRowCount = 0;
-      result.firstMissingMonth = m;
-      return result;
+  // Each month is read into these and then swapped into the table, so the
+  // table always holds whole months and the strings are reused.
+  std::array<std::string, kMaxRows + 1> names;
+  std::array<std::string, kMaxRows + 1> attrs;
+  // The month whose days the table's row holds (-1: the row is left as it was).
+  std::array<int, kMaxRows + 1> monthOfRow;
+  monthOfRow.fill(-1);
+  // The table takes the days of its rows from the ledger at the end, also
+  // when a damaged file ends the load.
+  const auto putDaysIntoTable = [&] {
+    for (int r = 1; r <= kMaxRows; ++r) {
+      if (monthOfRow[r] < 0) continue;
+      table.DayAmount[r] = (*y.YearAmount)[r][monthOfRow[r]];
+      table.DaySettled[r] = (*y.YearSettled)[r][monthOfRow[r]];
     }
-    std::vector<MonthRow> rows = ParseMonthFile(*bytes, paths[m].filename().string());
+  };
 
-    try {
-      AddMonth(y, rows, m, taxFactor);
-    } catch (const CurrencyOverflow&) {
-      throw FileError(paths[m].filename().string() + ": 年間の合計が扱える金額の範囲を超えています");
+  std::string bytes;
+  try {
+    for (int m = 0; m < kMonths; ++m) {
+      table.FileMonth = MonthSuffix(m);
+      if (!ReadWholeFile(paths[m], bytes)) {
+        for (int later = m; later < kMonths; ++later) ClearRowsFrom(y, later, 1);
+        FileMissing = 1;
+        y.YearRowCount = 0;
+        result.firstMissingMonth = m;
+        putDaysIntoTable();
+        return result;
+      }
+      const int rows = ReadMonth(y, m, bytes, paths[m].filename().string(), taxFactor, names, attrs);
+      ClearRowsFrom(y, m, rows + 1);
+      for (int r = 1; r <= rows; ++r) {
+        table.ItemName[r].swap(names[r]);
+        table.ItemAttr[r].swap(attrs[r]);
+        monthOfRow[r] = m;
+      }
+      table.RowCount = static_cast<std::int16_t>(rows);
     }
-    PutRows(table, std::move(rows));
+  } catch (...) {
+    putDaysIntoTable();
+    throw;
   }
+  putDaysIntoTable();
   result.complete = true;
   return result;
 }

@@ -3,7 +3,10 @@
 // of one kind at once, with per-item, per-day and overall year totals.
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -13,15 +16,34 @@
 
 namespace tarvelo {
 
+// Frees what MakeZeroed allocated.
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using ZeroedPtr = std::unique_ptr<T, FreeDeleter>;
+
+// A T of all zero bytes on the heap, from calloc: the system hands out a
+// large block as pages that are zero until first written, so a ledger that
+// is never loaded takes no memory. For arrays of Currency (trivially copyable
+// and destructible), whose zero bytes are the amount 0; such objects come
+// into being in the allocated storage without a constructor.
+template <class T>
+ZeroedPtr<T> MakeZeroed() {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+  void* p = std::calloc(1, sizeof(T));
+  if (!p) throw std::bad_alloc();
+  return ZeroedPtr<T>(static_cast<T*>(p));
+}
+
 struct YearLedger {
   using DayArray = std::array<Currency, kDays + 1>;
   using MonthArray = std::array<DayArray, kMonths>;
+  using RowArray = std::array<MonthArray, kMaxRows + 1>;
   // [row][month index][day]; row 0 and day 0 unused. Held on the heap: the
   // two arrays are about 650 KB together.
-  std::unique_ptr<std::array<MonthArray, kMaxRows + 1>> YearAmount =
-      std::make_unique<std::array<MonthArray, kMaxRows + 1>>();
-  std::unique_ptr<std::array<MonthArray, kMaxRows + 1>> YearSettled =
-      std::make_unique<std::array<MonthArray, kMaxRows + 1>>();
+  ZeroedPtr<RowArray> YearAmount = MakeZeroed<RowArray>();
+  ZeroedPtr<RowArray> YearSettled = MakeZeroed<RowArray>();
   std::array<Currency, kMaxRows + 1> YearItemTotal{};   // tax-adjusted, months 1..12
   MonthArray YearDayTotal{};                            // plain sums, months 1..12
   Currency YearTotal;                                   // tax-adjusted, months 1..12

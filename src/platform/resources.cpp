@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <QImageReader>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -10,6 +11,13 @@ namespace tarvelo {
 void EnsureResources() {
   static const bool done = (InitAssets(), true);
   (void)done;
+}
+
+QImage ResourceImage(const QString& path) {
+  EnsureResources();
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 }  // namespace tarvelo

@@ -6,12 +6,38 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include "platform/painter_print_surface.h"
 
 namespace tarvelo {
 
 namespace {
+
+// The print system's answer to the last request of this thread.
+struct PrintSystemAnswer {
+  ipp_status_t status = IPP_STATUS_OK;
+  QString text;
+};
+
+// Asked of the print system's library as Qt's print support has loaded it:
+// a page sent to a printer has gone through it. Where it is not loaded,
+// nothing was sent and there is no answer to look at. The program does not
+// link the library itself, which would load it (and the twenty libraries it
+// needs) at every start.
+PrintSystemAnswer LastPrintSystemAnswer() {
+  PrintSystemAnswer answer;
+  void* library = ::dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return answer;
+  using LastError = ipp_status_t (*)();
+  using LastErrorString = const char* (*)();
+  const auto lastError = reinterpret_cast<LastError>(::dlsym(library, "cupsLastError"));
+  const auto lastErrorString = reinterpret_cast<LastErrorString>(::dlsym(library, "cupsLastErrorString"));
+  if (lastError) answer.status = lastError();
+  if (lastErrorString && answer.status > IPP_STATUS_OK_EVENTS_COMPLETE) answer.text = QString::fromUtf8(lastErrorString());
+  ::dlclose(library);
+  return answer;
+}
 
 // The printer must exist before the painter surface that draws on it, so it
 // lives in a base class constructed first.
@@ -31,10 +57,10 @@ class PrinterSurface : private PrinterHolder, public PainterPrintSurface {
   bool finishDocument() override {
     // Qt hands the page to the print system and does not look at its answer;
     // the answer of the last request stays with the print system's library.
-    const ipp_status_t answer = cupsLastError();
-    if (printer.printerState() == QPrinter::Error || answer > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    const PrintSystemAnswer answer = LastPrintSystemAnswer();
+    if (printer.printerState() == QPrinter::Error || answer.status > IPP_STATUS_OK_EVENTS_COMPLETE) {
       QString text = QString::fromUtf8("プリンター「%1」に送れませんでした。").arg(printer.printerName());
-      if (answer > IPP_STATUS_OK_EVENTS_COMPLETE) text += QLatin1Char('\n') + QString::fromUtf8(cupsLastErrorString());
+      if (answer.status > IPP_STATUS_OK_EVENTS_COMPLETE) text += QLatin1Char('\n') + answer.text;
       setErrorText(text);
       return false;
     }

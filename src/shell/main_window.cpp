@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPixmap>
+#include <QTimer>
 #include <exception>
 
 #include "analysis/daily_profit_tab.h"
@@ -36,7 +38,6 @@ MainWindow::MainWindow(Dialogs& dialogs, PrintSurfaceFactory printSurfaces, cons
   EnsureResources();
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Tarvelo"));
-  setWindowIcon(QIcon(QStringLiteral(":/tarvelo.png")));
   // The designed client area; the window can be moved, not resized.
   setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
   PlaceTwips(tabs_, 0, 0, kClientWidthTwips, kClientHeightTwips);
@@ -83,6 +84,17 @@ void MainWindow::GamenCopy() {
   const QImage image = WindowImage(this);
   PrintDocument(dialogs_, printSurfaces_, QString::fromUtf8("画面の印刷"),
                 [&image](PrintSurface& surface) { surface.windowImage(image); });
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // The icon is read once the window is on screen, so that reading it does
+  // not delay the window.
+  if (iconSet_) return;
+  iconSet_ = true;
+  QTimer::singleShot(0, this, [this] {
+    setWindowIcon(QIcon(QPixmap::fromImage(ResourceImage(QStringLiteral(":/tarvelo.png")))));
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -48,6 +48,7 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void resetAllTabs();
@@ -59,6 +60,7 @@ class MainWindow : public QWidget {
   MainState state_;
   TabControl* tabs_;
   std::array<TabPage*, kTabCount> pages_{};
+  bool iconSet_ = false;
 };
 
 }  // namespace tarvelo

@@ -43,7 +43,7 @@ StartScreen::StartScreen(Dialogs& dialogs, const QString& appDir, const QString&
       today_(std::move(today)),
       dir1_(new DirListBox(this)) {
   EnsureResources();
-  background_.load(QString::fromLatin1(kBackground));
+  background_ = QPixmap::fromImage(ResourceImage(QString::fromLatin1(kBackground)));
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvelo"));
   setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));

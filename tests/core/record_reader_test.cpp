@@ -152,5 +152,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordReaderNumberTest,
                                            "1.2345", "1.23455", "5.", ".5", "-.5", "1 500", "12abc", "  7",
                                            "7  ", "1e3", "1.2.3", "--1", "922337203685477.5807"));
 
+// A day line is read in one step when both its numbers are written plainly;
+// whichever way it is read, the values, the position and the line count must
+// be those of two readNumber() calls. Each line is followed by enough data
+// for the one-step reading to apply.
+struct NumberLineCase {
+  const char* name;
+  std::string line;
+  bool inOneStep;
+};
+
+class RecordReaderNumberLineTest : public ::testing::TestWithParam<NumberLineCase> {};
+
+TEST_P(RecordReaderNumberLineTest, ReadsAsTwoNumbers) {
+  const std::string bytes = GetParam().line + std::string(64, '0') + ",0\r\n";
+  RecordReader byField(bytes, "test.DAT");
+  const Currency first = byField.readNumber();
+  const Currency second = byField.readNumber();
+
+  RecordReader byLine(bytes, "test.DAT");
+  Currency a = Currency::fromInt(-1);
+  Currency b = Currency::fromInt(-1);
+  const bool oneStep = byLine.readPlainNumberLine(a, b);
+  EXPECT_EQ(oneStep, GetParam().inOneStep);
+  if (oneStep) {
+    EXPECT_EQ(a, first);
+    EXPECT_EQ(b, second);
+    EXPECT_EQ(byLine.offset(), byField.offset());
+    EXPECT_EQ(byLine.line(), byField.line());
+  } else {
+    EXPECT_EQ(byLine.offset(), 0u);
+    EXPECT_EQ(a, Currency::fromInt(-1));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordReaderNumberLineTest,
+    ::testing::Values(NumberLineCase{"Integers", "1050,300\r\n", true},
+                      NumberLineCase{"Decimals", "1051.05,0.0001\r\n", true},
+                      NumberLineCase{"Negative", "-300,-0.5\r\n", true},
+                      NumberLineCase{"EightWholeDigits", "99999999.9999,12345678\r\n", true},
+                      NumberLineCase{"LoneLineFeed", "7,8\n", true},
+                      NumberLineCase{"LoneCarriageReturn", "7,8\r", true},
+                      NumberLineCase{"NineWholeDigits", "123456789,1\r\n", false},
+                      NumberLineCase{"FifthDecimal", "1.23455,1\r\n", false},
+                      NumberLineCase{"PointWithoutDecimals", "5.,1\r\n", false},
+                      NumberLineCase{"PointFirst", ".5,1\r\n", false},
+                      NumberLineCase{"TwoPoints", "1.2.3,1\r\n", false},
+                      NumberLineCase{"MinusInside", "1-2,1\r\n", false},
+                      NumberLineCase{"MinusAlone", "-,1\r\n", false},
+                      NumberLineCase{"Blank", " 7,8\r\n", false},
+                      NumberLineCase{"TrailingBlank", "7,8 \r\n", false},
+                      NumberLineCase{"Separator", "1 500,1\r\n", false},
+                      NumberLineCase{"EmptyField", ",1\r\n", false},
+                      NumberLineCase{"Quoted", "\"1\",1\r\n", false},
+                      NumberLineCase{"OneField", "7\r\n", false},
+                      NumberLineCase{"ThreeFields", "1,2,3\r\n", false},
+                      NumberLineCase{"LongLine", "1234567.1234,1234567.1234,1234567\r\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tarvelo

@@ -143,6 +143,53 @@ TEST(YearLedger, AddedRowGetsZerosEverywhereAndExistingRowsKeepTheirFigures) {
   EXPECT_EQ(l->table.DaySettled[1][13], Currency::fromRaw(620000 + 2500));
 }
 
+// A ledger and table used before (another kind, more rows) are loaded
+// again: whatever the earlier load left must not show through, and the table
+// ends as the month files leave it, row by row.
+TEST(YearLedger, ReloadWithFewerRowsLeavesNothingOfTheEarlierLoadInTheLedger) {
+  TempAppDir app;
+  const std::string dir = app.yearDir("2003");
+  fixtures::WriteKind(dir, "uri",
+                      {{"u1", "外現**", {{3, "30"}}, {{3, "3"}}}, {"u2", "内現**", {{4, "40"}}, {}},
+                       {"u3", "無掛月末", {{5, "50"}}, {{5, "5"}}}});
+  // Two rows in every month but December, which has one.
+  fixtures::WriteKind(dir, "shi", {{"s1", "無現**", {{1, "1"}}, {}}, {"s2", "外現**", {{2, "20"}}, {{2, "0.5"}}}},
+                      {{12, {{"d1", "無現**", {{7, "7"}}, {{7, "7"}}}}}});
+
+  Loaded l;
+  l.table.FileKind = "uri";
+  ASSERT_TRUE(NenLoad(l.year, l.table, dir, kFactor105, l.fileMissing).complete);
+  l.table.FileKind = "shi";
+  ASSERT_TRUE(NenLoad(l.year, l.table, dir, kFactor105, l.fileMissing).complete);
+
+  for (int m = 0; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    for (int d = 0; d <= kDays; ++d) {
+      EXPECT_EQ((*l.year.YearAmount)[3][m][d], Currency{});
+      EXPECT_EQ((*l.year.YearSettled)[3][m][d], Currency{});
+      if (m == 12) {
+        EXPECT_EQ((*l.year.YearAmount)[2][m][d], Currency{});
+      }
+    }
+  }
+  EXPECT_EQ((*l.year.YearAmount)[2][11][2], Currency::fromInt(20));
+  EXPECT_EQ(l.year.YearItemTotal[3], Currency{});
+  EXPECT_EQ(l.year.YearItemTotal[2], Currency::fromInt(21 * 11));  // 20 x 1.05 in months 1..11
+  EXPECT_EQ(l.year.YearDayTotal[1][5], Currency{});
+  EXPECT_EQ(l.year.YearTotal, Currency::fromInt(11 + 7 + 21 * 11));
+
+  // The table holds December's one row; above it, row 2 of November and row 3
+  // of the earlier kind, each with its own days.
+  EXPECT_EQ(l.table.RowCount, 1);
+  EXPECT_EQ(l.table.ItemName[1], "d1");
+  EXPECT_EQ(l.table.DayAmount[1][7], Currency::fromInt(7));
+  EXPECT_EQ(l.table.DayAmount[1][1], Currency{});
+  EXPECT_EQ(l.table.ItemName[2], "s2");
+  EXPECT_EQ(l.table.DaySettled[2][2], Currency::fromRaw(5000));
+  EXPECT_EQ(l.table.ItemName[3], "u3");
+  EXPECT_EQ(l.table.DayAmount[3][5], Currency::fromInt(50));
+}
+
 TEST(YearLedger, SaveWithUnstorableNameWritesNoFile) {
   TempAppDir app;
   const std::string dir = app.yearDir("2003");
