@@ -16,6 +16,7 @@
 #include "analysis/trend_figures.h"
 #include "ledger/month_table.h"
 #include "ledger/year_ledger.h"
+#include "ratio_reporter.h"
 #include "year_folder_generator.h"
 
 namespace fs = std::filesystem;
@@ -25,16 +26,8 @@ namespace {
 
 const Currency kFactor = Currency::fromRaw(10500);
 
-const fs::path& DataDir() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("tarvelo_analysis_bench_" + std::to_string(getpid())) / "2003";
-    bench::GenerateLargestYearFolder(d);
-    return d;
-  }();
-  return dir;
-}
-
-std::string DataDirText() { return DataDir().string() + "/"; }
+fs::path DataDir() { return bench::TemporaryLargestYearFolder(); }
+const std::string& DataDirText() { return bench::TemporaryLargestYearFolder(); }
 
 // The month (1..12) whose three files hold the most bytes.
 int BusiestMonth() {
@@ -115,41 +108,22 @@ BENCHMARK(DailyMonthClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadKindYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KindTotalGraph)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run so the ratios can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double seconds(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
-  double ratio(const std::string& a, const std::string& b) const {
-    return seconds(b) == 0 ? 0 : seconds(a) / seconds(b);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double daily = reporter.ratio("DailyMonthClick", "ReadDailyMonth");
-  const double trend = reporter.ratio("KindTotalGraph", "ReadKindYear");
+  const double daily = reporter.cpuRatio("DailyMonthClick", "ReadDailyMonth");
+  const double trend = reporter.cpuRatio("KindTotalGraph", "ReadKindYear");
   std::printf("\nmonth %d of the daily table: %.2f ms a click; kind \"%s\" total graph: %.2f ms a click\n",
-              BusiestMonth(), reporter.seconds("DailyMonthClick") * 1e3, BusiestKind(),
-              reporter.seconds("KindTotalGraph") * 1e3);
+              BusiestMonth(), reporter.cpuSeconds("DailyMonthClick") * 1e3, BusiestKind(),
+              reporter.cpuSeconds("KindTotalGraph") * 1e3);
   std::printf("daily click / reading its 3 files: %.2fx; kind total graph / reading its 13 files: %.2fx "
               "(target: at most 1.20x each, and each click far below 16 ms)\n",
               daily, trend);
-  std::error_code ec;
-  fs::remove_all(DataDir().parent_path(), ec);
+  bench::RemoveTemporaryYearFolder();
   benchmark::Shutdown();
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "credit/credit_table.h"
 #include "credit/credit_totals.h"
 #include "ledger/month_table.h"
+#include "ratio_reporter.h"
 #include "year_folder_generator.h"
 
 namespace fs = std::filesystem;
@@ -24,16 +25,7 @@ namespace {
 const Currency kFactor = Currency::fromRaw(10500);
 constexpr const char* kKinds[] = {"uri", "shi", "kei"};
 
-const fs::path& DataDir() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("tarvelo_credit_bench_" + std::to_string(getpid())) / "2003";
-    bench::GenerateLargestYearFolder(d);
-    return d;
-  }();
-  return dir;
-}
-
-std::string DataDirText() { return DataDir().string() + "/"; }
+const std::string& DataDirText() { return bench::TemporaryLargestYearFolder(); }
 
 void LoadKind(MonthTable& t, const std::string& dir, const char* kind) {
   t.FileKind = kind;
@@ -78,40 +70,19 @@ BENCHMARK(ChooseItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(LedgerReadOfAllFiles)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowTotals)->Unit(benchmark::kMillisecond);
 
-// Keeps the processor time per iteration of every run so the ratios can be
-// printed; on a machine shared with builds it varies far less than the
-// elapsed time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.cpu_accumulated_time / run.iterations;
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double seconds(const std::string& name) const {
-    auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
-  double ratio(const std::string& a, const std::string& b) const {
-    return seconds(b) == 0 ? 0 : seconds(a) / seconds(b);
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nProcessor time per click: choose item %.3f ms, totals %.3f ms (one frame: 16 ms)\n",
-              reporter.seconds("ChooseItem") * 1e3, reporter.seconds("ShowTotals") * 1e3);
+              reporter.cpuSeconds("ChooseItem") * 1e3, reporter.cpuSeconds("ShowTotals") * 1e3);
   std::printf("Choose item / ledger read of its 13 files: %.2fx; totals / ledger read of the 39 files: %.2fx "
               "(target: each within 1.20x)\n",
-              reporter.ratio("ChooseItem", "LedgerReadOfOneKind"), reporter.ratio("ShowTotals", "LedgerReadOfAllFiles"));
-  std::error_code ec;
-  fs::remove_all(DataDir().parent_path(), ec);
+              reporter.cpuRatio("ChooseItem", "LedgerReadOfOneKind"), reporter.cpuRatio("ShowTotals", "LedgerReadOfAllFiles"));
+  bench::RemoveTemporaryYearFolder();
   benchmark::Shutdown();
   return 0;
 }

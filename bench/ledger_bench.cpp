@@ -13,6 +13,7 @@
 #include "core/file_io.h"
 #include "ledger/month_table.h"
 #include "ledger/year_ledger.h"
+#include "ratio_reporter.h"
 #include "year_folder_generator.h"
 
 namespace fs = std::filesystem;
@@ -20,16 +21,8 @@ using namespace tarvelo;
 
 namespace {
 
-const fs::path& DataDir() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("tarvelo_bench_" + std::to_string(getpid())) / "2003";
-    bench::GenerateLargestYearFolder(d);
-    return d;
-  }();
-  return dir;
-}
-
-std::string DataDirText() { return DataDir().string() + "/"; }
+fs::path DataDir() { return bench::TemporaryLargestYearFolder(); }
+const std::string& DataDirText() { return bench::TemporaryLargestYearFolder(); }
 
 void RawReadMonthFile(benchmark::State& state) {
   const fs::path file = DataDir() / "M-5uri.DAT";
@@ -67,35 +60,19 @@ BENCHMARK(TukiLoadSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RawReadKind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NenLoadKind)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run so the ratios can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double ratio(const std::string& a, const std::string& b) const {
-    auto x = seconds_.find(a), y = seconds_.find(b);
-    return x == seconds_.end() || y == seconds_.end() || y->second == 0 ? 0 : x->second / y->second;
-  }
-
- private:
-  std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nTukiLoad+TukiSave of one 100-row file / raw read of it: %.2fx\n",
               reporter.ratio("TukiLoadSave", "RawReadMonthFile"));
   const double nen = reporter.ratio("NenLoadKind", "RawReadKind");
   std::printf("NenLoad of one kind / raw read of its 13 files: %.2fx (target: within 5x) %s\n", nen,
               nen <= 5 ? "holds" : "MISSED");
-  std::error_code ec;
-  fs::remove_all(DataDir().parent_path(), ec);
+  bench::RemoveTemporaryYearFolder();
   benchmark::Shutdown();
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "settlement/statement.h"
 #include "settlement/statement_page_lines.h"
 #include "settlement/statement_screen.h"
+#include "ratio_reporter.h"
 #include "year_folder_generator.h"
 
 namespace fs = std::filesystem;
@@ -27,16 +28,7 @@ namespace {
 
 const Currency kFactor = Currency::fromRaw(10500);
 
-const fs::path& DataDir() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("tarvelo_settlement_bench_" + std::to_string(getpid())) / "2003";
-    bench::GenerateLargestYearFolder(d);
-    return d;
-  }();
-  return dir;
-}
-
-std::string DataDirText() { return DataDir().string() + "/"; }
+const std::string& DataDirText() { return bench::TemporaryLargestYearFolder(); }
 
 // The 36 files read and parsed by the ledger reader, nothing computed.
 void LedgerReadOf36Files(benchmark::State& state) {
@@ -78,42 +70,18 @@ BENCHMARK(LedgerReadOf36Files)->Unit(benchmark::kMillisecond)->Repetitions(7)->C
 BENCHMARK(SettlementDisplay)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly();
 BENCHMARK(SettlementPageLines)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "min") continue;
-      seconds_[run.run_name.function_name] = run.GetAdjustedRealTime() * multiplier(run);
-      cpuSeconds_[run.run_name.function_name] = run.GetAdjustedCPUTime() * multiplier(run);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // Seconds per iteration, by the clock and of the processor.
-  double seconds(const std::string& name) const { return Find(seconds_, name); }
-  double cpuSeconds(const std::string& name) const { return Find(cpuSeconds_, name); }
-
- private:
-  static double multiplier(const Run& run) { return 1.0 / benchmark::GetTimeUnitMultiplier(run.time_unit); }
-  static double Find(const std::map<std::string, double>& times, const std::string& name) {
-    auto it = times.find(name);
-    return it == times.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> seconds_;
-  std::map<std::string, double> cpuSeconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double reading = reporter.seconds("LedgerReadOf36Files");
   const double display = reporter.seconds("SettlementDisplay");
   const double displayCpu = reporter.cpuSeconds("SettlementDisplay");
   const double ratio = reading > 0 ? display / reading : 0;
-  std::error_code ec;
-  fs::remove_all(DataDir().parent_path(), ec);
+  bench::RemoveTemporaryYearFolder();
   benchmark::Shutdown();
   // The fastest repetitions by the clock; the processor time is the display's
   // own work, whatever else the machine does meanwhile.

@@ -1,5 +1,7 @@
 #include "year_folder_generator.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -51,6 +53,26 @@ void GenerateLargestYearFolder(const std::filesystem::path& dataDir) {
   info.UserAccountNo = "1234567";
   info.TaxRate = Currency::fromInt(5);
   WriteUserInfo(dataDir.string() + "/", info);
+}
+
+namespace {
+std::filesystem::path TemporaryParent() {
+  return std::filesystem::temp_directory_path() / ("tarvelo_bench_" + std::to_string(getpid()));
+}
+}  // namespace
+
+const std::string& TemporaryLargestYearFolder() {
+  static const std::string dir = [] {
+    const std::filesystem::path d = TemporaryParent() / "2003";
+    GenerateLargestYearFolder(d);
+    return d.string() + "/";
+  }();
+  return dir;
+}
+
+void RemoveTemporaryYearFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(TemporaryParent(), ec);
 }
 
 }  // namespace tarvelo::bench
