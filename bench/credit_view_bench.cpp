@@ -5,10 +5,12 @@
 // stay far inside one frame (16 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "credit/credit_table.h"
@@ -73,30 +75,40 @@ void ShowTotals(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LoadCreditTotals(t, dir, kFactor));
 }
 
-BENCHMARK(LedgerReadOfOneKind)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChooseItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(LedgerReadOfAllFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowTotals)->Unit(benchmark::kMillisecond);
+// Each measured seven times; the fastest repetitions are compared, the ones
+// least disturbed by other programs on the machine.
+double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-// Keeps the processor time per iteration of every run so the ratios can be
-// printed; on a machine shared with builds it varies far less than the
-// elapsed time.
+void Measured(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly(true);
+}
+
+BENCHMARK(LedgerReadOfOneKind)->Apply(Measured);
+BENCHMARK(ChooseItem)->Apply(Measured);
+BENCHMARK(LedgerReadOfAllFiles)->Apply(Measured);
+BENCHMARK(ShowTotals)->Apply(Measured);
+
+// Keeps the fastest processor time per iteration (in milliseconds) of every
+// benchmark so the ratios can be printed; on a machine shared with builds it
+// varies far less than the elapsed time.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.cpu_accumulated_time / run.iterations;
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+        milliseconds_[run.run_name.function_name] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
-  double seconds(const std::string& name) const {
-    auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
+  double milliseconds(const std::string& name) const {
+    auto it = milliseconds_.find(name);
+    return it == milliseconds_.end() ? 0 : it->second;
   }
   double ratio(const std::string& a, const std::string& b) const {
-    return seconds(b) == 0 ? 0 : seconds(a) / seconds(b);
+    return milliseconds(b) == 0 ? 0 : milliseconds(a) / milliseconds(b);
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  std::map<std::string, double> milliseconds_;
 };
 
 }  // namespace
@@ -106,10 +118,11 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nProcessor time per click: choose item %.3f ms, totals %.3f ms (one frame: 16 ms)\n",
-              reporter.seconds("ChooseItem") * 1e3, reporter.seconds("ShowTotals") * 1e3);
+              reporter.milliseconds("ChooseItem"), reporter.milliseconds("ShowTotals"));
   std::printf("Choose item / ledger read of its 13 files: %.2fx; totals / ledger read of the 39 files: %.2fx "
               "(target: each within 1.20x)\n",
-              reporter.ratio("ChooseItem", "LedgerReadOfOneKind"), reporter.ratio("ShowTotals", "LedgerReadOfAllFiles"));
+              reporter.ratio("ChooseItem", "LedgerReadOfOneKind"),
+              reporter.ratio("ShowTotals", "LedgerReadOfAllFiles"));
   std::error_code ec;
   fs::remove_all(DataDir().parent_path(), ec);
   benchmark::Shutdown();
