@@ -5,10 +5,12 @@
 // stay far inside one frame (16 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "credit/credit_table.h"
@@ -65,11 +67,16 @@ void ShowTotals(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LoadCreditTotals(t, dir, kFactor));
 }
 
-BENCHMARK(LedgerReadOfOneKind)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChooseItem)->Unit(benchmark::kMillisecond);
-BENCHMARK(LedgerReadOfAllFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(ShowTotals)->Unit(benchmark::kMillisecond);
+// Each measured seven times; the fastest repetitions are compared, the ones
+// least disturbed by other programs on the machine.
+void Measured(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", bench::Fastest)->DisplayAggregatesOnly(true);
+}
 
+BENCHMARK(LedgerReadOfOneKind)->Apply(Measured);
+BENCHMARK(ChooseItem)->Apply(Measured);
+BENCHMARK(LedgerReadOfAllFiles)->Apply(Measured);
+BENCHMARK(ShowTotals)->Apply(Measured);
 
 }  // namespace
 

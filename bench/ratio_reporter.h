@@ -13,6 +13,9 @@
 
 namespace tarvelo::bench {
 
+// The statistic "min" of repetitions: the fastest run.
+inline double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {

@@ -64,10 +64,9 @@ void SettlementPageLines(benchmark::State& state) {
 
 // The machine is shared: the fastest of several repetitions is the one least
 // disturbed by other programs, so the ratio compares minimums.
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-BENCHMARK(LedgerReadOf36Files)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly();
-BENCHMARK(SettlementDisplay)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly();
+BENCHMARK(LedgerReadOf36Files)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", bench::Fastest)->ReportAggregatesOnly();
+BENCHMARK(SettlementDisplay)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", bench::Fastest)->ReportAggregatesOnly();
 BENCHMARK(SettlementPageLines)->Unit(benchmark::kMicrosecond);
 
 

@@ -115,7 +115,8 @@ CreditControls BuildCreditControls(QWidget* page) {
   constexpr const char* kKindNames[] = {"Command24", "Command25", "Command26"};
   constexpr const char* kKindCaptions[] = {"売上", "仕入", "経費"};
   for (int i = 0; i < 3; ++i) {
-    ui.kind[i] = MakeCommandButton(page, Utf8(kKindNames[i]), Utf8(kKindCaptions[i]), 240 + i * 990, kTotalsY[0], 915, 450);
+    ui.kind[i] =
+        MakeCommandButton(page, Utf8(kKindNames[i]), Utf8(kKindCaptions[i]), 240 + i * 990, kTotalsY[0], 915, 450);
     ui.kind[i]->setFont(PageFont(11, true));
   }
 
@@ -155,7 +156,8 @@ CreditControls BuildCreditControls(QWidget* page) {
   ui.payOpen = TotalsPair(page, "Label124", "買掛残", "Label111", 1, 2);
 
   // The previous-year balance and the window print along the bottom.
-  ui.changeOpening = MakeCommandButton(page, QStringLiteral("Command13"), Utf8("前年残変更"), kTableX, 7440, 1170, 350);
+  ui.changeOpening =
+      MakeCommandButton(page, QStringLiteral("Command13"), Utf8("前年残変更"), kTableX, 7440, 1170, 350);
   ui.openingBalance = new QLineEdit(page);
   ui.openingBalance->setObjectName(QStringLiteral("Text12"));
   ui.openingBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
