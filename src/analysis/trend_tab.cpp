@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <exception>
 
+#include "analysis/analysis_controls_panel.h"
 #include "analysis/trend_figures.h"
 #include "analysis/trend_picture_panel.h"
 #include "core/error.h"
@@ -61,12 +62,6 @@ QLabel* ValueField(QWidget* page, const char* name, double x) {
   return label;
 }
 
-void UnselectAll(QButtonGroup* group) {
-  group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-  group->setExclusive(true);
-}
-
 QString CannotLoadMessage(const char* kindWord, const char* detail) {
   return Utf8("%1のデータファイルを読み込めませんでした。データファイルには何も書き込んでいません。\n\n")
              .arg(Utf8(kindWord)) +
@@ -111,13 +106,9 @@ void TrendTab::build() {
   constexpr double kKindLefts[3] = {4800, 6240, 7560};
   kindGroup_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
-    QPushButton* b = MakeCommandButton(this, QStringLiteral("Option4(%1)").arg(i), Utf8(kKinds[i].caption),
-                                       kKindLefts[i], 7440, 923, 338);
-    b->setCheckable(true);
+    QPushButton* b = MakeOptionButton(this, QStringLiteral("Option4(%1)").arg(i), Utf8(kKinds[i].caption),
+                                      kKindLefts[i], 7440, 923, 338);
     b->setFont(Mincho(10.5, true));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 0px; }"
-        "QPushButton:checked { background-color: #1f4e8c; color: white; border: 1px solid #10284a; }"));
     kindGroup_->addButton(b, i);
     kinds_[i] = b;
   }
@@ -146,7 +137,7 @@ void TrendTab::applyResetStep(int step) {
       emptyKeyFigures();
       break;
     case 11:
-      UnselectAll(kindGroup_);
+      ClearOptionGroup(kindGroup_);
       break;
     case 12:
       items_->clear();
