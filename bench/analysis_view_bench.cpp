@@ -115,23 +115,30 @@ BENCHMARK(DailyMonthClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadKindYear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KindTotalGraph)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run so the ratios can be printed.
+// Keeps the times per iteration of every run so the ratios can be printed.
+// The ratios compare processor time: the work is single-threaded, and on a
+// machine shared with other jobs the elapsed time mostly measures the others.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+    for (const Run& run : runs) {
+      elapsed_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+      cpu_[run.benchmark_name()] = run.cpu_accumulated_time / run.iterations;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  double seconds(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
+  double elapsed(const std::string& name) const { return Find(elapsed_, name); }
   double ratio(const std::string& a, const std::string& b) const {
-    return seconds(b) == 0 ? 0 : seconds(a) / seconds(b);
+    const double base = Find(cpu_, b);
+    return base == 0 ? 0 : Find(cpu_, a) / base;
   }
 
  private:
-  std::map<std::string, double> seconds_;
+  static double Find(const std::map<std::string, double>& times, const std::string& name) {
+    const auto it = times.find(name);
+    return it == times.end() ? 0 : it->second;
+  }
+  std::map<std::string, double> elapsed_, cpu_;
 };
 
 }  // namespace
@@ -142,11 +149,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double daily = reporter.ratio("DailyMonthClick", "ReadDailyMonth");
   const double trend = reporter.ratio("KindTotalGraph", "ReadKindYear");
-  std::printf("\nmonth %d of the daily table: %.2f ms a click; kind \"%s\" total graph: %.2f ms a click\n",
-              BusiestMonth(), reporter.seconds("DailyMonthClick") * 1e3, BusiestKind(),
-              reporter.seconds("KindTotalGraph") * 1e3);
-  std::printf("daily click / reading its 3 files: %.2fx; kind total graph / reading its 13 files: %.2fx "
-              "(target: at most 1.20x each, and each click far below 16 ms)\n",
+  std::printf("\nmonth %d of the daily table: %.2f ms a click; kind \"%s\" total graph: %.2f ms a click (elapsed)\n",
+              BusiestMonth(), reporter.elapsed("DailyMonthClick") * 1e3, BusiestKind(),
+              reporter.elapsed("KindTotalGraph") * 1e3);
+  std::printf("processor time, daily click / reading its 3 files: %.2fx; kind total graph / reading its 13 files: "
+              "%.2fx (target: at most 1.20x each, and each click far below 16 ms)\n",
               daily, trend);
   std::error_code ec;
   fs::remove_all(DataDir().parent_path(), ec);
