@@ -117,11 +117,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double daily = reporter.cpuRatio("DailyMonthClick", "ReadDailyMonth");
   const double trend = reporter.cpuRatio("KindTotalGraph", "ReadKindYear");
-  std::printf("\nmonth %d of the daily table: %.2f ms a click; kind \"%s\" total graph: %.2f ms a click\n",
-              BusiestMonth(), reporter.cpuSeconds("DailyMonthClick") * 1e3, BusiestKind(),
-              reporter.cpuSeconds("KindTotalGraph") * 1e3);
-  std::printf("daily click / reading its 3 files: %.2fx; kind total graph / reading its 13 files: %.2fx "
-              "(target: at most 1.20x each, and each click far below 16 ms)\n",
+  std::printf("\nmonth %d of the daily table: %.2f ms a click; kind \"%s\" total graph: %.2f ms a click (elapsed)\n",
+              BusiestMonth(), reporter.seconds("DailyMonthClick") * 1e3, BusiestKind(),
+              reporter.seconds("KindTotalGraph") * 1e3);
+  std::printf("processor time, daily click / reading its 3 files: %.2fx; kind total graph / reading its 13 files: "
+              "%.2fx (target: at most 1.20x each, and each click far below 16 ms)\n",
               daily, trend);
   bench::RemoveTemporaryYearFolder();
   benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "analysis/analysis_controls_panel.h"
 #include "platform/fonts.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
@@ -80,13 +81,6 @@ QPalette Colours(const QPalette& base, const QColor& background, const QColor& t
   return p;
 }
 
-// "１月" .. "１２月": the month in full-width digits.
-QString MonthCaption(int month) {
-  QString digits = QString::number(month);
-  for (QChar& c : digits) c = QChar(0xFF10 + (c.unicode() - u'0'));
-  return digits + Utf8("月");
-}
-
 }  // namespace
 
 DailyGrid BuildDailyGrid(QWidget* page) {
@@ -130,28 +124,23 @@ DailyGrid BuildDailyGrid(QWidget* page) {
 
   // Totals row: light yellow on dark red; "計" in white.
   const QPalette totalColours = Colours(system, kDarkRed, kLightYellow);
-  const double totalsTop = kTotalsTop;
-  QLabel* sum = Cell(page, QStringLiteral("Label24"), kDayColumn.left, totalsTop, kDayColumn.width, cellFont,
+  QLabel* sum = Cell(page, QStringLiteral("Label24"), kDayColumn.left, kTotalsTop, kDayColumn.width, cellFont,
                      Colours(system, kDarkRed, Qt::white), Qt::AlignCenter);
   sum->setText(Utf8("計"));
   for (int i = 0; i < 7; ++i)
-    grid.totals[i] = Cell(page, QStringLiteral("Label%1").arg(15 + i), kValueColumns[i].left, totalsTop,
+    grid.totals[i] = Cell(page, QStringLiteral("Label%1").arg(15 + i), kValueColumns[i].left, kTotalsTop,
                           kValueColumns[i].width, cellFont, totalColours, right);
-  Cell(page, QStringLiteral("Label22"), kValueColumns[7].left, totalsTop, kValueColumns[7].width, cellFont,
+  Cell(page, QStringLiteral("Label22"), kValueColumns[7].left, kTotalsTop, kValueColumns[7].width, cellFont,
        totalColours, right);
-  Cell(page, QStringLiteral("Label23"), kValueColumns[8].left, totalsTop, kValueColumns[8].width, cellFont,
+  Cell(page, QStringLiteral("Label23"), kValueColumns[8].left, kTotalsTop, kValueColumns[8].width, cellFont,
        totalColours, right);
 
   // Month buttons and "印刷".
   constexpr double kMonthLefts[12] = {300, 1123, 1946, 2769, 3592, 4415, 5238, 6061, 6884, 7707, 8530, 9360};
   grid.monthGroup = new QButtonGroup(page);
   for (int i = 0; i < 12; ++i) {
-    QPushButton* b = MakeCommandButton(page, QStringLiteral("Option3(%1)").arg(i), MonthCaption(i + 1),
-                                       kMonthLefts[i], kButtonTop, 555, 315);
-    b->setCheckable(true);
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 0px; }"
-        "QPushButton:checked { background-color: #1f4e8c; color: white; border: 1px solid #10284a; }"));
+    QPushButton* b = MakeOptionButton(page, QStringLiteral("Option3(%1)").arg(i), MonthCaption(i + 1),
+                                      kMonthLefts[i], kButtonTop, 555, 315);
     grid.monthGroup->addButton(b, i);
     grid.months[i] = b;
   }

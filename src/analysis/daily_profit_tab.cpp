@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <exception>
 
+#include "analysis/analysis_controls_panel.h"
+
 namespace tarvelo {
 
 namespace {
@@ -15,12 +17,6 @@ QString CannotShowMessage(int month, const char* detail) {
   return QString::fromUtf8("%1月の日計損益を表示できませんでした。データファイルには何も書き込んでいません。\n\n")
              .arg(month) +
          QString::fromUtf8(detail);
-}
-
-void UnselectAll(QButtonGroup* group) {
-  group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-  group->setExclusive(true);
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ void DailyProfitTab::build() {
 
 void DailyProfitTab::applyResetStep(int step) {
   if (step == 8) emptyTable();
-  if (step == 10) UnselectAll(grid_.monthGroup);
+  if (step == 10) ClearOptionGroup(grid_.monthGroup);
 }
 
 void DailyProfitTab::emptyTable() {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "analysis/analysis_controls_panel.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -13,13 +14,6 @@ namespace tarvelo {
 namespace {
 const QColor kNavy(0x00, 0x00, 0x80);
 const QColor kRed(0xFF, 0x00, 0x00);
-
-// "１月" .. "１２月": the month in full-width digits.
-QString MonthCaption(int month) {
-  QString digits = QString::number(month);
-  for (QChar& c : digits) c = QChar(0xFF10 + (c.unicode() - u'0'));
-  return digits + QString::fromUtf8("月");
-}
 }  // namespace
 
 TrendPicture::TrendPicture(QWidget* parent) : QWidget(parent) {

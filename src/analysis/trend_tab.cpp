@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <exception>
 
+#include "analysis/analysis_controls_panel.h"
 #include "analysis/trend_figures.h"
 #include "analysis/trend_picture_panel.h"
 #include "core/error.h"
-#include "core/number_format.h"
 #include "platform/fonts.h"
 #include "platform/line_choice.h"
 #include "platform/push_button.h"
@@ -62,12 +62,6 @@ QLabel* ValueField(QWidget* page, const char* name, double x) {
   return label;
 }
 
-void UnselectAll(QButtonGroup* group) {
-  group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-  group->setExclusive(true);
-}
-
 QString CannotLoadMessage(const char* kindWord, const char* detail) {
   return Utf8("%1のデータファイルを読み込めませんでした。データファイルには何も書き込んでいません。\n\n")
              .arg(Utf8(kindWord)) +
@@ -112,13 +106,9 @@ void TrendTab::build() {
   constexpr double kKindLefts[3] = {4800, 6240, 7560};
   kindGroup_ = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
-    QPushButton* b = MakeCommandButton(this, QStringLiteral("Option4(%1)").arg(i), Utf8(kKinds[i].caption),
-                                       kKindLefts[i], 7440, 923, 338);
-    b->setCheckable(true);
+    QPushButton* b = MakeOptionButton(this, QStringLiteral("Option4(%1)").arg(i), Utf8(kKinds[i].caption),
+                                      kKindLefts[i], 7440, 923, 338);
     b->setFont(Mincho(10.5, true));
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { padding: 0px; }"
-        "QPushButton:checked { background-color: #1f4e8c; color: white; border: 1px solid #10284a; }"));
     kindGroup_->addButton(b, i);
     kinds_[i] = b;
   }
@@ -146,7 +136,7 @@ void TrendTab::applyResetStep(int step) {
       emptyKeyFigures();
       break;
     case 11:
-      UnselectAll(kindGroup_);
+      ClearOptionGroup(kindGroup_);
       break;
     case 12:
       items_->clear();
@@ -162,6 +152,7 @@ void TrendTab::emptyKeyFigures() {
 }
 
 void TrendTab::showKeyFigures(const KeyFigureTexts& texts) {
+  total_->setText(Utf8(texts.total));
   highest_->setText(Utf8(texts.highest));
   lowest_->setText(Utf8(texts.lowest));
   average_->setText(Utf8(texts.average));
@@ -171,14 +162,13 @@ void TrendTab::showKeyFigures(const KeyFigureTexts& texts) {
 void TrendTab::warn(const QString& prompt) { dialogs_.message(prompt, Buttons::Ok, Icon::Warning); }
 
 bool TrendTab::loadYear(bool* anyFileRead) {
-  state_.month.FileKind = kindCode_;
+  state_.month.FileKind = kKinds[kindIndex_].code;
   try {
     const NenLoadResult result =
         NenLoad(state_.year, state_.month, state_.DataDir(), state_.TaxFactor(), state_.settings.FileMissing);
     if (anyFileRead) *anyFileRead = result.firstMissingMonth != 0;
   } catch (const std::exception& e) {
-    const int kind = kindGroup_->checkedId();
-    warn(CannotLoadMessage(kKinds[kind < 0 ? 0 : kind].word, e.what()));
+    warn(CannotLoadMessage(kKinds[kindIndex_].word, e.what()));
     return false;
   }
   return true;
@@ -190,7 +180,7 @@ void TrendTab::chooseKind(int kindIndex) {
   picture_->clear();
   kindTotal_->setEnabled(true);
   emptyKeyFigures();
-  kindCode_ = kKinds[kindIndex].code;
+  kindIndex_ = kindIndex;
   hint_->setText(Utf8(kHint));
   kindTotal_->setText(Utf8(kKinds[kindIndex].word) + Utf8("合計"));
 
@@ -219,7 +209,6 @@ void TrendTab::drawItem() {
   try {
     const TrendValues values = ItemTrend(state_.year, row, listedAttrs_[index], state_.TaxFactor());
     const KeyFigures key = FindKeyFigures(values, total);
-    total_->setText(Utf8(Format(total, "#,##0 ")));
     showKeyFigures(KeyFigureTextsOf(key, total));
     picture_->drawBars(TrendBars(values, key.highest));
   } catch (const CurrencyOverflow&) {
@@ -228,14 +217,19 @@ void TrendTab::drawItem() {
 }
 
 void TrendTab::drawKindTotal() {
+  if (kindIndex_ < 0) return;
   emptyKeyFigures();
   const bool loaded = loadYear(nullptr);
   picture_->clear();
-  if (!loaded) return;
+  if (!loaded) {
+    // The year in memory is no longer the one the list was made from.
+    items_->clear();
+    listedAttrs_.clear();
+    return;
+  }
   const Currency total = state_.year.YearTotal;
   const TrendValues values = KindTrend(state_.year);
   const KeyFigures key = FindKeyFigures(values, total);
-  total_->setText(Utf8(Format(total, "#,##0 ")));
   showKeyFigures(KeyFigureTextsOf(key, total));
   picture_->drawBars(TrendBars(values, key.highest));
 }

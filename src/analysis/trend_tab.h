@@ -60,8 +60,9 @@ class TrendTab : public TabPage {
   QButtonGroup* kindGroup_ = nullptr;
   QPushButton* print_ = nullptr;            // Command9 "印　　刷"
 
-  // The kind chosen on this tab and the attributes of the items it listed.
-  std::string kindCode_;
+  // The kind chosen on this tab (0 sales, 1 purchases, 2 expenses; -1 none
+  // yet) and the attributes of the items it listed.
+  int kindIndex_ = -1;
   std::vector<std::string> listedAttrs_;
 };
 

@@ -204,6 +204,18 @@ TEST_F(TrendTabTest, DamagedFileIsNamedAndNothingIsListed) {
   EXPECT_EQ(keyFigures(), QStringList(5, QString()));
 }
 
+TEST_F(TrendTabTest, FileDamagedAfterTheKindWasChosenEmptiesTheList) {
+  writeKind("shi", {{"問屋", "無掛月末", {{1, "500"}}}});
+  clickKind(1);
+  ASSERT_EQ(listed(), QStringList({U("問屋")}));
+  std::ofstream(std::filesystem::path(dataDir_) / "M-9shi.DAT", std::ios::binary | std::ios::trunc) << "\"cut\"\r\n1,";
+  click(U("Command11"));
+  ASSERT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(prompts()[0].contains(U("M-9shi.DAT"))) << prompts()[0].toStdString();
+  EXPECT_EQ(listed(), QStringList());  // no item can be drawn from a year half read
+  EXPECT_EQ(keyFigures(), QStringList(5, QString()));
+}
+
 TEST_F(TrendTabTest, PrintAsksForAPrintOfTheWindow) {
   QSignalSpy spy(tab_.get(), &TabPage::printWindowRequested);
   click(U("Command9"));
