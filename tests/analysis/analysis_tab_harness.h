@@ -29,12 +29,8 @@ template <class Tab>
 class AnalysisTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = app_.yearDir("2003");
-    state_.settings.AppDir = app_.appDir();
-    state_.settings.YearFolder = "2003";
-    state_.settings.DataDir = dataDir_;
-    state_.settings.TaxRate = Currency::fromInt(5);
-    state_.settings.TaxFactor = Currency::fromDouble(1.05);
+    state_.settings = fixtures::YearSettings(app_);
+    dataDir_ = state_.settings.DataDir;
     dialogs_.setScriptedAnswerer([](const Dialogs::Shown&) { return kAnswerOk; });
     tab_ = std::make_unique<Tab>(state_, dialogs_);
     tab_->resize(TwipsSize(11550, 7935));

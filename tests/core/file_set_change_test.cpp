@@ -16,6 +16,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/own_side_files.h"
+#include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -96,31 +97,11 @@ TEST_P(FileSetCrash, TheFolderIsWhollyOldOrWhollyNewAfterRecovery) {
     const fs::path dir = app.yearDir("2003");
     WriteFiles(dir, before);
 
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-      int step = 0;
-      const auto count = [&step, killAt] {
-        if (++step == killAt) ::kill(::getpid(), SIGKILL);
-      };
-      SetWriteFaultForTesting([&](const fs::path&) { count(); });
-      SetFileSetStepHookForTesting([&](const std::string&) { count(); });
-      try {
-        ReplaceFilesTogether(dir, Replacements(after));
-      } catch (...) {
-        _exit(2);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    const bool finished = WIFEXITED(status);
-    if (finished) {
-      ASSERT_EQ(WEXITSTATUS(status), 0);
-    }
-    if (!finished) {
-      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
+    const bool finished = fixtures::RunKilledAtStep(killAt, [&] {
+      ReplaceFilesTogether(dir, Replacements(after));
+      return true;
+    });
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
     FinishInterruptedChange(dir);
     RemoveStaleSideFiles(dir);

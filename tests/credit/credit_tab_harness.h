@@ -26,13 +26,8 @@ inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 class CreditTabTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir_ = app_.yearDir("2003");
-    state_.settings.AppDir = app_.appDir();
-    state_.settings.YearFolder = "2003";
-    state_.settings.DataDir = dataDir_;
-    state_.settings.TaxRate = Currency::fromInt(5);
-    state_.settings.user.TaxRate = Currency::fromInt(5);
-    state_.settings.TaxFactor = Currency::fromDouble(1.05);
+    state_.settings = fixtures::YearSettings(app_);
+    dataDir_ = state_.settings.DataDir;
     dialogs_.setScriptedAnswerer([](const Dialogs::Shown&) { return kAnswerOk; });
     tab_ = std::make_unique<CreditTab>(state_, dialogs_);
     tab_->resize(TwipsSize(11550, 7935));

@@ -14,6 +14,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
 #include "maintenance/item_registration.h"
@@ -339,28 +340,12 @@ TEST(ItemRegistrationCrash, TheKindIsWholeAfterTheNextOpening) {
       WriteYearOfTwoItems(dataDir);
       const std::vector<ItemLine> old = Shown(dataDir);
 
-      const pid_t child = fork();
-      ASSERT_NE(child, -1);
-      if (child == 0) {
-        int step = 0;
-        const auto count = [&step, killAt] {
-          if (++step == killAt) ::kill(::getpid(), SIGKILL);
-        };
-        SetWriteFaultForTesting([&](const fs::path&) { count(); });
-        SetFileSetStepHookForTesting([&](const std::string&) { count(); });
+      const bool finished = fixtures::RunKilledAtStep(killAt, [&] {
         KindBuffers buffers;
         const RegisterResult result = RegisterItem(buffers, dataDir, "uri", kFactor, old, change);
-        _exit(result.written && result.problem.empty() ? 0 : 2);
-      }
-      int status = 0;
-      ASSERT_EQ(waitpid(child, &status, 0), child);
-      const bool finished = WIFEXITED(status);
-      if (finished) {
-        ASSERT_EQ(WEXITSTATUS(status), 0);
-      }
-      if (!finished) {
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-      }
+        return result.written && result.problem.empty();
+      });
+      ASSERT_FALSE(::testing::Test::HasFailure());
 
       PrepareYearFolder(app.appDir(), dataDir);
       ASSERT_EQ(fixtures::FolderBytes(dataDir).size(), 13u);

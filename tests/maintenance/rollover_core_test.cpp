@@ -15,6 +15,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/file_set_change.h"
+#include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
 #include "ledger/year_folder_opening.h"
@@ -252,32 +253,11 @@ TEST_P(RolloverCrashTest, TheNewYearIsAbsentOrCompleteAfterTheNextOpening) {
     const auto nextBefore = c.newYearExists ? fixtures::FolderBytes(next) : std::map<std::string, std::string>{};
     const std::vector<NewYearFile> files = BuildNewYear(closing.string() + "/", SomeUser());
 
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-      int step = 0;
-      const auto count = [&step, killAt] {
-        if (++step == killAt) ::kill(::getpid(), SIGKILL);
-      };
-      SetWriteFaultForTesting([&](const fs::path&) { count(); });
-      SetRolloverStepHookForTesting([&](const std::string&) { count(); });
-      SetFileSetStepHookForTesting([&](const std::string&) { count(); });
-      try {
-        WriteNewYear(next, closing, files);
-      } catch (...) {
-        _exit(2);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    const bool finished = WIFEXITED(status);
-    if (finished) {
-      ASSERT_EQ(WEXITSTATUS(status), 0);
-    }
-    if (!finished) {
-      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    }
+    const bool finished = fixtures::RunKilledAtStep(killAt, [&] {
+      WriteNewYear(next, closing, files);
+      return true;
+    });
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
     PrepareYearFolder(app.appDir(), closing.string() + "/");
     EXPECT_EQ(fixtures::FolderBytes(closing), closingBefore);
