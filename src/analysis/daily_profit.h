@@ -55,7 +55,9 @@ struct DailyCell {
 };
 
 struct DailyProfitTable {
-  std::array<std::array<DailyCell, kDailyColumns>, kDays + 1> cells{};  // [day][column], day 0 unused
+  // [day][column], day 0 unused. Every cell starts empty by its own initialisers
+  // (a brace initialiser of the whole array is beyond what some compilers handle).
+  std::array<std::array<DailyCell, kDailyColumns>, kDays + 1> cells;
   // The totals row, left to right: sales, purchases, expenses, gross profit,
   // gross margin, net profit, net margin.
   std::array<std::string, 7> totals{};

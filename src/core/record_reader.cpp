@@ -134,7 +134,10 @@ bool RecordReader::readPlainNumberLine(Currency& first, Currency& second) {
   const int comma = std::countr_zero(commas);
   Currency a;
   Currency b;
-  if (!(detail::ReadPlainField(p, m, 0, comma, a) & detail::ReadPlainField(p, m, comma + 1, end, b))) return false;
+  // Both fields are read whatever the first gives: no branch between them.
+  const bool firstPlain = detail::ReadPlainField(p, m, 0, comma, a);
+  const bool secondPlain = detail::ReadPlainField(p, m, comma + 1, end, b);
+  if (!(firstPlain && secondPlain)) return false;
   first = a;
   second = b;
   pos_ += static_cast<std::size_t>(end) + 1 + (p[end] == '\r' && p[end + 1] == '\n');
