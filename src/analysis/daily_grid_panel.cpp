@@ -9,12 +9,11 @@
 #include "platform/fonts.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 const QColor kLightYellow(0xFF, 0xFF, 0xC0);
 const QColor kDarkRed(0x80, 0x40, 0x40);

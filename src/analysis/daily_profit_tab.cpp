@@ -6,12 +6,11 @@
 #include <exception>
 
 #include "analysis/analysis_controls_panel.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString CannotShowMessage(int month, const char* detail) {
   return QString::fromUtf8("%1月の日計損益を表示できませんでした。データファイルには何も書き込んでいません。\n\n")

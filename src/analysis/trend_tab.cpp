@@ -14,13 +14,11 @@
 #include "platform/line_choice.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 struct Kind {
   const char* caption;  // Option4

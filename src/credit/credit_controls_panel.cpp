@@ -8,12 +8,12 @@
 #include "platform/fonts.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(Utf8(name)).arg(index); }
 
 QFont PageFont(double pointSize, bool bold = false) {

@@ -10,13 +10,11 @@
 #include "credit/credit_totals.h"
 #include "ledger/month_table.h"
 #include "platform/line_choice.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString Amount(Currency value) { return Utf8(Format(value, "#,##0")); }
 

@@ -151,8 +151,13 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
                                 Currency balance, Currency taxFactor) {
   shared.FileMonth = MonthSuffix(0);
   shared.FileKind = item.kind;
+  // The file is read once: its bytes fill the table and are then changed in
+  // place, so what is written is what was checked.
+  const std::filesystem::path path = MonthFilePath(dataDir, shared.FileMonth, shared.FileKind);
+  std::optional<std::string> bytes;
   try {
-    TukiLoad(shared, dataDir, taxFactor);
+    bytes = ReadWholeFile(path);
+    LoadMonthBytes(shared, bytes ? std::string_view(*bytes) : std::string_view(), path.filename().string(), taxFactor);
   } catch (const std::exception& e) {
     return {StoreStatus::LoadFailed, {}, e.what()};
   }
@@ -174,11 +179,9 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
     // Only the item's settled amounts change: the file's other bytes are kept
     // as they are, in whatever number form another program wrote them. A file
     // laid out otherwise is written whole from the table.
-    const std::filesystem::path path = MonthFilePath(dataDir, shared.FileMonth, shared.FileKind);
-    const std::optional<std::string> bytes = ReadWholeFile(path);
     const std::optional<std::string> patched =
         bytes ? WithSettledAmounts(*bytes, shared.RowCount, row, settled) : std::nullopt;
-    if (patched && ParseMonthFile(*patched, path.filename().string()).size() == static_cast<std::size_t>(shared.RowCount))
+    if (patched)
       WriteWholeFile(path, *patched);
     else
       TukiSave(shared, dataDir);

@@ -11,12 +11,11 @@
 #include "entry/item_figures.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
-
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // The Japanese screen font of the page, larger for the figures the user reads
 // most (the chosen item, the totals).

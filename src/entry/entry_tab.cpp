@@ -18,6 +18,7 @@
 #include "invoice/invoice_print_panel.h"
 #include "ledger/month_table.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
@@ -33,8 +34,6 @@ constexpr const char* kDayChosen = "日の数字を検算して入力します";
 constexpr const char* kKindCodes[] = {"URI", "SHI", "KEI"};
 constexpr const char* kSalesKind = "URI";
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 QString Amount(Currency value) { return Utf8(Format(value, "#,##0 ")); }
 

@@ -3,14 +3,9 @@
 #include <exception>
 
 #include "platform/print_document.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
-
-namespace {
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures) {

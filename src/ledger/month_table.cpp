@@ -75,8 +75,11 @@ std::filesystem::path MonthFilePath(const std::string& dataDir, const std::strin
 void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor) {
   const std::filesystem::path path = MonthFilePath(dataDir, t.FileMonth, t.FileKind);
   const std::optional<std::string> bytes = ReadWholeFile(path);
-  std::vector<MonthRow> rows;
-  if (bytes) rows = ParseMonthFile(*bytes, path.filename().string());
+  LoadMonthBytes(t, bytes ? std::string_view(*bytes) : std::string_view(), path.filename().string(), taxFactor);
+}
+
+void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& displayName, Currency taxFactor) {
+  std::vector<MonthRow> rows = ParseMonthFile(bytes, displayName);
 
   // Everything is computed before the table changes, so a failure (a damaged
   // file, a sum out of range) leaves the table as it was.
@@ -88,7 +91,7 @@ void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor) {
       total += TaxAdjusted(sum, row.attr, taxFactor);
     }
   } catch (const CurrencyOverflow&) {
-    throw FileError(path.filename().string() + ": 合計が扱える金額の範囲を超えています");
+    throw FileError(displayName + ": 合計が扱える金額の範囲を超えています");
   }
 
   PutRows(t, std::move(rows));

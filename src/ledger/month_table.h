@@ -60,6 +60,9 @@ std::filesystem::path MonthFilePath(const std::string& dataDir, const std::strin
 // created. A damaged file throws FileError and leaves the table untouched.
 // Rows above the new RowCount keep their contents.
 void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor);
+// The same from the bytes of a file already read (empty: a missing file);
+// `displayName` names the file in errors.
+void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& displayName, Currency taxFactor);
 
 // Writes rows 1 .. t.RowCount to the file named by t.FileMonth and t.FileKind
 // (replacing an existing file of any letter case) through the one safe write.

@@ -9,12 +9,12 @@
 #include "platform/fonts.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 QString Indexed(int labelNumber, int index) { return QStringLiteral("Label%1(%2)").arg(labelNumber).arg(index); }
 
 // Designed colours.

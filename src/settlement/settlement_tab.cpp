@@ -12,6 +12,7 @@
 #include "core/error.h"
 #include "core/number_format.h"
 #include "platform/print_document.h"
+#include "platform/utf8.h"
 #include "settlement/inventory_entry.h"
 #include "settlement/settlement_print_panel.h"
 #include "settlement/statement_page_lines.h"
@@ -20,9 +21,6 @@
 namespace tarvelo {
 
 namespace {
-
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
 // Prompts in Label100.
 constexpr const char* kEnterOpening = "期首棚卸額を入力してください";
