@@ -100,25 +100,26 @@ void CheckReaderAgreesWithLeadingNumber(std::string_view bytes) {
   }
 }
 
-// A day line read in one step must read as two readNumber() calls would:
-// the same values, position and line count; a line it declines is left as
-// it was.
-void CheckNumberLineAgreesWithTwoNumbers(std::string_view bytes) {
-  RecordReader byLine(bytes, "fuzz.DAT");
-  Currency first;
-  Currency second;
-  if (!byLine.readPlainNumberLine(first, second)) {
-    Require(byLine.offset() == 0 && byLine.line() == 1, "a declined line is not read");
-    return;
-  }
+// Day lines read many at a time must read as readNumber() pairs would: the
+// same values, position and line count; the line it stops at is left as it
+// was for readNumber().
+void CheckNumberLinesAgreeWithNumberPairs(std::string_view bytes) {
+  constexpr int kMaxLines = 8;
+  RecordReader byLines(bytes, "fuzz.DAT");
+  Currency first[kMaxLines];
+  Currency second[kMaxLines];
+  const int read = byLines.readPlainNumberLines(first, second, kMaxLines);
+  Require(read >= 0 && read <= kMaxLines, "no more lines than asked for");
   RecordReader byField(bytes, "fuzz.DAT");
   try {
-    Require(byField.readNumber() == first, "the first number of a line reads alike");
-    Require(byField.readNumber() == second, "the second number of a line reads alike");
+    for (int i = 0; i < read; ++i) {
+      Require(byField.readNumber() == first[i], "the first number of a line reads alike");
+      Require(byField.readNumber() == second[i], "the second number of a line reads alike");
+    }
   } catch (const FileError&) {
     Require(false, "a line read in one step reads field by field too");
   }
-  Require(byLine.offset() == byField.offset() && byLine.line() == byField.line(), "a line ends alike");
+  Require(byLines.offset() == byField.offset() && byLines.line() == byField.line(), "the lines end alike");
 }
 
 void CheckAsNumberText(std::string_view bytes) {
@@ -137,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   ReadLikeAMonthFile(bytes);
   CheckReaderAgreesWithLeadingNumber(bytes);
-  CheckNumberLineAgreesWithTwoNumbers(bytes);
+  CheckNumberLinesAgreeWithNumberPairs(bytes);
   CheckWholeInputAsText(bytes);
   CheckAsNumberText(bytes);
   return 0;

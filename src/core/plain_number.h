@@ -4,8 +4,8 @@
 // a data file is such a number, so the record reader tries this first;
 // anything else (blanks, a thousands separator, a fifth decimal, fifteen or
 // more whole digits, the last few bytes of the data) is left to the
-// leading-number rule. A day line of two such numbers can also be read in
-// one step from masks of its bytes (ClassifyBytes32, ReadPlainField).
+// leading-number rule. Day lines of two such numbers are also read from
+// masks of 64 bytes at a time (ClassifyBytes64, ReadPlainField).
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -87,26 +87,33 @@ inline bool ReadPlainNumber(std::string_view data, std::size_t& pos, Currency& v
 }
 
 #if defined(__SSE2__)
-// Bit i of each mask stands for byte i of a window of 32 bytes.
+// Bit i of each mask stands for byte i of a window of 64 bytes.
 struct ByteMasks {
-  std::uint32_t digits;
-  std::uint32_t points;
-  std::uint32_t commas;
-  std::uint32_t lineEnds;
+  std::uint64_t digits;
+  std::uint64_t points;
+  std::uint64_t commas;
+  std::uint64_t returns;
+  std::uint64_t feeds;
 };
 
-[[gnu::always_inline]] inline ByteMasks ClassifyBytes32(const char* p) {
-  const auto bits = [](__m128i low, __m128i high) {
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
-           static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
+[[gnu::always_inline]] inline ByteMasks ClassifyBytes64(const char* p) {
+  const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+  const __m128i x2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+  const __m128i x3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
+  const auto bits = [&](auto test) {
+    const auto mask = [&test](__m128i v) {
+      return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(test(v))));
+    };
+    return mask(x0) | mask(x1) << 16 | mask(x2) << 32 | mask(x3) << 48;
   };
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-  const auto equal = [&](char c) { return bits(_mm_cmpeq_epi8(low, _mm_set1_epi8(c)), _mm_cmpeq_epi8(high, _mm_set1_epi8(c))); };
-  const auto digit = [](__m128i x) {
-    return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1)));
+  const auto equal = [&bits](char c) {
+    return bits([c](__m128i v) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); });
   };
-  return ByteMasks{bits(digit(low), digit(high)), equal('.'), equal(','), equal('\r') | equal('\n')};
+  // '0' .. '9' plus 0x50 are the ten smallest signed bytes, -128 .. -119.
+  const std::uint64_t digits =
+      bits([](__m128i v) { return _mm_cmpgt_epi8(_mm_set1_epi8(-118), _mm_add_epi8(v, _mm_set1_epi8(0x50))); });
+  return ByteMasks{digits, equal('.'), equal(','), equal('\r'), equal('\n')};
 }
 
 // The value of the `count` (0 .. 8) digits at p, which are known to be digits.
@@ -131,20 +138,20 @@ struct ByteMasks {
   return (pairs * 100 + (pairs >> 16)) & 0xFFFFu;
 }
 
-// The field at bytes [begin, end) of the window when it is a plainly written
-// number with at most eight whole digits ("1050", "-300", "1051.05"): sets
-// `value` and returns true. Decided from the masks, without a branch on the
-// bytes.
+// The field at bytes [begin, end) of the window (end <= 62) when it is a
+// plainly written number with at most eight whole digits ("1050", "-300",
+// "1051.05"): sets `value` and returns true. Decided from the masks, without
+// a branch on the bytes; reads at most 8 bytes past the window.
 [[gnu::always_inline]] inline bool ReadPlainField(const char* p, const ByteMasks& m, int begin, int end, Currency& value) {
-  const std::uint32_t field = ((1u << end) - 1) & ~((1u << begin) - 1);  // end <= 31
+  const std::uint64_t field = ((std::uint64_t{1} << end) - 1) & ~((std::uint64_t{1} << begin) - 1);
   const bool negative = p[begin] == '-';
   const int first = begin + negative;
-  const std::uint32_t point = m.points & field;
+  const std::uint64_t point = m.points & field;
   const bool hasPoint = point != 0;
   const int pointAt = hasPoint ? std::countr_zero(point) : end;
   const int whole = pointAt - first;
   const int decimals = hasPoint ? end - pointAt - 1 : 0;
-  const bool plain = (((m.digits | point | (static_cast<std::uint32_t>(negative) << begin)) & field) == field) &
+  const bool plain = (((m.digits | point | (static_cast<std::uint64_t>(negative) << begin)) & field) == field) &
                      ((point & (point - 1)) == 0) & (whole >= 1) & (whole <= 8) & (hasPoint <= (decimals >= 1)) &
                      (decimals <= 4);
   // Counts out of range (the field is then not plain) are read as none, to

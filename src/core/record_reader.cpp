@@ -120,34 +120,52 @@ Currency RecordReader::readNumber() {
   }
 }
 
-bool RecordReader::readPlainNumberLine(Currency& first, Currency& second) {
+int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int count) {
+  int done = 0;
 #if defined(__SSE2__)
-  // The line must end within the next 32 bytes; 32 more keep every look
-  // inside the data.
-  if (data_.size() - pos_ < 64) return false;
-  const char* p = data_.data() + pos_;
-  const detail::ByteMasks m = detail::ClassifyBytes32(p);
-  if (m.lineEnds == 0) return false;
-  const int end = std::countr_zero(m.lineEnds);
-  const std::uint32_t commas = m.commas & ((1u << end) - 1);
-  if (commas == 0 || (commas & (commas - 1)) != 0) return false;  // not exactly one comma
-  const int comma = std::countr_zero(commas);
-  Currency a;
-  Currency b;
-  // Both fields are read whatever the first gives: no branch between them.
-  const bool firstPlain = detail::ReadPlainField(p, m, 0, comma, a);
-  const bool secondPlain = detail::ReadPlainField(p, m, comma + 1, end, b);
-  if (!(firstPlain && secondPlain)) return false;
-  first = a;
-  second = b;
-  pos_ += static_cast<std::size_t>(end) + 1 + (p[end] == '\r' && p[end + 1] == '\n');
-  ++line_;
-  return true;
+  // 64 bytes are classified at once and every line that ends inside them is
+  // read from the masks, so the step from one line to the next is a few bit
+  // operations. A line that does not end in the window starts the next one.
+  // A window needs 8 bytes after it for the digit loads.
+  while (done < count && data_.size() - pos_ >= 72) {
+    const char* p = data_.data() + pos_;
+    const detail::ByteMasks m = detail::ClassifyBytes64(p);
+    // Line ends up to byte 62: a CR LF pair is then wholly in the window.
+    const std::uint64_t ends = (m.returns | m.feeds) & ~(std::uint64_t{1} << 63);
+    const std::uint64_t returnFeeds = m.returns & (m.feeds >> 1);
+    int start = 0;
+    bool declined = false;
+    while (done < count && start < 63) {
+      const std::uint64_t endsAfter = ends & (~std::uint64_t{0} << start);
+      if (endsAfter == 0) break;
+      const int end = std::countr_zero(endsAfter);
+      const std::uint64_t line = ((std::uint64_t{1} << end) - 1) & ~((std::uint64_t{1} << start) - 1);
+      const std::uint64_t commas = m.commas & line;
+      const int comma = std::countr_zero(commas);
+      Currency a;
+      Currency b;
+      // Both fields are read whatever the first gives: no branch between them.
+      const bool firstPlain = detail::ReadPlainField(p, m, start, comma < end ? comma : end, a);
+      const bool secondPlain = detail::ReadPlainField(p, m, comma < end ? comma + 1 : end, end, b);
+      if (!(commas != 0 && (commas & (commas - 1)) == 0 && firstPlain && secondPlain)) {
+        declined = true;
+        break;
+      }
+      first[done] = a;
+      second[done] = b;
+      ++done;
+      ++line_;
+      start = end + 1 + static_cast<int>((returnFeeds >> end) & 1);
+    }
+    pos_ += static_cast<std::size_t>(start);
+    if (declined || start == 0) break;
+  }
 #else
   (void)first;
   (void)second;
-  return false;
+  (void)count;
 #endif
+  return done;
 }
 
 void RecordReader::fail(const std::string& what) const { failAtLine(line_, what); }

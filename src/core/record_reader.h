@@ -44,13 +44,14 @@ class RecordReader {
   // for a number beyond the range of Currency.
   Currency readNumber();
 
-  // The line "<number>,<number>" at the position, when both numbers are
-  // written plainly (as the writer writes them) and nothing else stands on
-  // the line: reads both and the line end, as two readNumber() calls would.
-  // False, with nothing read, for any other line. A day line of a month file
-  // is read this way in one step: finding the comma and the line end at
-  // once lets the two numbers be read side by side.
-  bool readPlainNumberLine(Currency& first, Currency& second);
+  // Up to `count` lines "<number>,<number>" from the position, as long as
+  // both numbers are written plainly (as the writer writes them) and nothing
+  // else stands on the line: line i goes to first[i] and second[i], and the
+  // position and line count move as two readNumber() calls per line would
+  // move them. Returns how many lines were read; the line it stopped at, and
+  // the last few lines of the data, are left to readNumber(). The day lines
+  // of a month file are read this way.
+  int readPlainNumberLines(Currency* first, Currency* second, int count);
 
   // Byte offset of the next field: a failed read that moved it has consumed
   // the bad field, and the reading can go on with the next one.

@@ -20,7 +20,8 @@ void MonthFileReader::readRow(std::string& name, std::string& attr, DayArray& am
   in_.readText(name);
   in_.readText(attr);
   for (int d = 1; d <= kDays; ++d) {
-    if (in_.readPlainNumberLine(amount[d], settled[d])) continue;
+    d += in_.readPlainNumberLines(&amount[d], &settled[d], kDays + 1 - d);
+    if (d > kDays) break;
     amount[d] = in_.readNumber();
     settled[d] = in_.readNumber();
   }

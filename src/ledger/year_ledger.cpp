@@ -80,11 +80,16 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
   NenLoadResult result;
 
   std::array<std::filesystem::path, kMonths> paths;
-  for (int m = 0; m < kMonths; ++m) {
-    paths[m] = MonthFilePath(dataDir, MonthSuffix(m), table.FileKind);
-    std::error_code ec;
-    if (!std::filesystem::exists(paths[m], ec)) result.missingFiles.push_back(paths[m].filename().string());
-  }
+  for (int m = 0; m < kMonths; ++m) paths[m] = MonthFilePath(dataDir, MonthSuffix(m), table.FileKind);
+  // The months before the first missing one have been read; the later ones
+  // are looked up only then.
+  const auto noteMissingFrom = [&](int firstMissing) {
+    result.missingFiles.push_back(paths[firstMissing].filename().string());
+    for (int m = firstMissing + 1; m < kMonths; ++m) {
+      std::error_code ec;
+      if (!std::filesystem::exists(paths[m], ec)) result.missingFiles.push_back(paths[m].filename().string());
+    }
+  };
 
   // Each month is read into these and then swapped into the table, so the
   // table always holds whole months and the strings are reused.
@@ -108,6 +113,7 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
     for (int m = 0; m < kMonths; ++m) {
       table.FileMonth = MonthSuffix(m);
       if (!ReadWholeFile(paths[m], bytes)) {
+        noteMissingFrom(m);
         for (int later = m; later < kMonths; ++later) ClearRowsFrom(y, later, 1);
         FileMissing = 1;
         y.YearRowCount = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,7 @@ struct NumberLineCase {
 class RecordReaderNumberLineTest : public ::testing::TestWithParam<NumberLineCase> {};
 
 TEST_P(RecordReaderNumberLineTest, ReadsAsTwoNumbers) {
-  const std::string bytes = GetParam().line + std::string(64, '0') + ",0\r\n";
+  const std::string bytes = GetParam().line + std::string(72, '0') + ",0\r\n";
   RecordReader byField(bytes, "test.DAT");
   const Currency first = byField.readNumber();
   const Currency second = byField.readNumber();
@@ -173,9 +174,9 @@ TEST_P(RecordReaderNumberLineTest, ReadsAsTwoNumbers) {
   RecordReader byLine(bytes, "test.DAT");
   Currency a = Currency::fromInt(-1);
   Currency b = Currency::fromInt(-1);
-  const bool oneStep = byLine.readPlainNumberLine(a, b);
-  EXPECT_EQ(oneStep, GetParam().inOneStep);
-  if (oneStep) {
+  const int read = byLine.readPlainNumberLines(&a, &b, 1);
+  EXPECT_EQ(read == 1, GetParam().inOneStep);
+  if (read == 1) {
     EXPECT_EQ(a, first);
     EXPECT_EQ(b, second);
     EXPECT_EQ(byLine.offset(), byField.offset());
@@ -210,6 +211,51 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberLineCase{"ThreeFields", "1,2,3\r\n", false},
                       NumberLineCase{"LongLine", "1234567.1234,1234567.1234,1234567\r\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Many lines read together, with lines of other forms among them, read as
+// readNumber() pairs would: lines are read many at a time across windows of
+// the reader, and a line it declines is left to readNumber().
+TEST(RecordReaderNumberLines, ManyLinesReadAsNumberPairs) {
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) {
+    if (i == 5) bytes += " 7,8\r\n";                                   // a blank first
+    else if (i == 11) bytes += "1234567890123,1\r\n";                 // too many digits
+    else if (i == 17) bytes += "7," + std::string(70, ' ') + "8\r\n";  // beyond any window
+    else if (i % 3 == 0) bytes += std::to_string(i * 1234567) + ".05," + std::to_string(-i) + "\n";
+    else bytes += std::to_string(i) + "," + std::to_string(i * 7) + ".1234\r\n";
+  }
+  constexpr int kLines = 40;
+  std::vector<Currency> expectedFirst;
+  std::vector<Currency> expectedSecond;
+  RecordReader byField(bytes, "test.DAT");
+  for (int i = 0; i < kLines; ++i) {
+    expectedFirst.push_back(byField.readNumber());
+    expectedSecond.push_back(byField.readNumber());
+  }
+
+  for (const int chunk : {1, 3, 31, kLines}) {
+    SCOPED_TRACE("lines asked for at once: " + std::to_string(chunk));
+    RecordReader byLines(bytes, "test.DAT");
+    std::vector<Currency> first(kLines, Currency::fromInt(-1));
+    std::vector<Currency> second(kLines, Currency::fromInt(-1));
+    int oneStep = 0;
+    for (int i = 0; i < kLines;) {
+      const int asked = std::min(chunk, kLines - i);
+      const int read = byLines.readPlainNumberLines(&first[i], &second[i], asked);
+      oneStep += read;
+      i += read;
+      if (read == asked) continue;
+      first[i] = byLines.readNumber();
+      second[i] = byLines.readNumber();
+      ++i;
+    }
+    EXPECT_EQ(first, expectedFirst);
+    EXPECT_EQ(second, expectedSecond);
+    EXPECT_EQ(byLines.offset(), byField.offset());
+    EXPECT_EQ(byLines.line(), byField.line());
+    EXPECT_GE(oneStep, 30) << "most lines are read many at a time";
+  }
+}
 
 }  // namespace
 }  // namespace tarvelo
