@@ -6,14 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libicu-dev libgtest-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev libfontconfig-dev
   fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk
   xvfb xauth x11-apps imagemagick poppler-utils
   cups cups-bsd cups-client printer-driver-cups-pdf
   util-linux
 )
 if [ "${1:-}" = "--runtime-only" ]; then
-  packages=(build-essential cmake ninja-build libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
+  packages=(build-essential cmake ninja-build libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev libfontconfig-dev
             fonts-ipafont-mincho fonts-ipafont-gothic fonts-noto-cjk)
 fi
 

@@ -1,18 +1,16 @@
 #pragma once
-// Controls both analysis tabs share: option buttons in their graphical style
-// (push buttons that stay down while selected, one selected per group) and
-// the month captions.
+// Controls both analysis tabs share: groups of option buttons (push buttons
+// that stay down while selected, one selected per group, made by
+// MakeOptionButton) and the month captions.
 #include <QString>
+
+#include "platform/push_button.h"
 
 class QButtonGroup;
 class QPushButton;
 class QWidget;
 
 namespace tarvelo {
-
-// A checkable button at its designed place (twips); add it to an exclusive group.
-QPushButton* MakeOptionButton(QWidget* parent, const QString& objectName, const QString& caption, double x,
-                              double y, double width, double height);
 
 // Every button of the group unselected (which an exclusive group otherwise
 // refuses), without raising a click.

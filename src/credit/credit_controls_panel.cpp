@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/looks.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
 #include "platform/utf8.h"
@@ -41,24 +42,26 @@ constexpr double kTotalGap = 60;  // the total row stands a little apart
 double ColumnX(int column) { return column == 0 ? kTableX : kTableX + kMonthW + (column - 1) * kValueW; }
 double RowY(int row) { return kRowY + row * kRowH + (row == kTotalRow ? kTotalGap : 0); }
 
-constexpr const char* kHeadingStyle =
-    "QLabel { background-color: #dde6f2; color: #1d2f4d; border: 1px solid #8a9bb5; }";
-constexpr const char* kMonthStyle =
-    "QLabel { background-color: #eef2f7; color: black; border: 1px solid #b5c0d0; }";
-constexpr const char* kValueStyle =
-    "QLabel { background-color: white; color: black; border: 1px solid #b5c0d0; padding-right: 4px; }";
-constexpr const char* kTotalStyle =
-    "QLabel { background-color: #fff6d5; color: black; border: 1px solid #b5a46a; padding-right: 4px; }";
-constexpr const char* kTotalCaptionStyle =
-    "QLabel { background-color: #f3e7b8; color: black; border: 1px solid #b5a46a; }";
+// A cell's colours, its border and the room right of its text in pixels.
+struct CellStyle {
+  QColor background;
+  QColor text;
+  QColor border;
+  int rightPadding;
+};
+const CellStyle kHeadingStyle{QColor(0xdd, 0xe6, 0xf2), QColor(0x1d, 0x2f, 0x4d), QColor(0x8a, 0x9b, 0xb5), 0};
+const CellStyle kMonthStyle{QColor(0xee, 0xf2, 0xf7), Qt::black, QColor(0xb5, 0xc0, 0xd0), 0};
+const CellStyle kValueStyle{Qt::white, Qt::black, QColor(0xb5, 0xc0, 0xd0), 4};
+const CellStyle kTotalStyle{QColor(0xff, 0xf6, 0xd5), Qt::black, QColor(0xb5, 0xa4, 0x6a), 4};
+const CellStyle kTotalCaptionStyle{QColor(0xf3, 0xe7, 0xb8), Qt::black, QColor(0xb5, 0xa4, 0x6a), 0};
 
 QLabel* Cell(QWidget* page, const QString& name, const QString& text, double x, double y, double w, double h,
-             Qt::Alignment align, const char* style, const QFont& font) {
-  auto* l = new QLabel(text, page);
+             Qt::Alignment align, const CellStyle& style, const QFont& font) {
+  QLabel* l = MakeBorderedLabel(page, text, style.border, 0, style.rightPadding);
+  SetColours(l, style.background, style.text);
   l->setObjectName(name);
   l->setAlignment(align | Qt::AlignVCenter);
   l->setFont(font);
-  l->setStyleSheet(Utf8(style));
   PlaceTwips(l, x, y, w, h);
   return l;
 }
@@ -109,7 +112,7 @@ CreditControls BuildCreditControls(QWidget* page) {
   ui.prompt->setObjectName(QStringLiteral("Label129"));
   ui.prompt->setFont(PageFont(9));
   ui.prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  ui.prompt->setStyleSheet(QStringLiteral("QLabel { color: #c00000; }"));
+  SetTextColour(ui.prompt, QColor(0xc0, 0x00, 0x00));
   PlaceTwips(ui.prompt, 240, 5460, 3180, 420);
 
   constexpr const char* kKindNames[] = {"Command24", "Command25", "Command26"};

@@ -3,9 +3,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/looks.h"
 #include "platform/twips.h"
 #include "shell/main_state.h"
 
@@ -13,10 +16,26 @@ namespace tarvelo {
 
 namespace {
 
-// A figure box: Enter moves the focus on as Tab would, and is not typed.
+const QColor kFigureText(0xff, 0xff, 0xc0);
+const QColor kFigureBackground(0x00, 0x4d, 0x1a);
+const QColor kFigureBorder(0x00, 0x2b, 0x0e);
+const QColor kResultBackground(0x7a, 0x2e, 0x14);
+
+// A figure box, light yellow on dark green within a thin border: Enter moves
+// the focus on as Tab would, and is not typed.
 class FigureEdit : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  explicit FigureEdit(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    // The border, and one pixel more at each side.
+    setTextMargins(2, 1, 2, 1);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, kFigureBackground);
+    colours.setColor(QPalette::Text, kFigureText);
+    colours.setColor(QPalette::Highlight, kFigureText);
+    colours.setColor(QPalette::HighlightedText, kFigureBackground);
+    setPalette(colours);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -27,13 +46,23 @@ class FigureEdit : public QLineEdit {
     }
     QLineEdit::keyPressEvent(e);
   }
+
+  void paintEvent(QPaintEvent* e) override {
+    QLineEdit::paintEvent(e);
+    QPainter painter(this);
+    painter.setPen(kFigureBorder);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 };
 
-constexpr const char* kFigureStyle =
-    "QLineEdit { color: #ffffc0; background-color: #004d1a; border: 1px solid #002b0e;"
-    " padding: 0px 1px; selection-background-color: #ffffc0; selection-color: #004d1a; }";
-constexpr const char* kResultStyle =
-    "QLabel { color: white; background-color: #7a2e14; padding: 0px 1px; }";
+// A result, white on dark red.
+QLabel* ResultLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  SetColours(label, kResultBackground, Qt::white);
+  label->setContentsMargins(1, 0, 1, 0);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
 
 // Frame-relative layout in twips: three columns, ten lines 270 twips apart.
 // The result column is the widest: it holds "999,999,999".
@@ -64,16 +93,13 @@ CalculatorPanel::CalculatorPanel(MainState& state, QWidget* parent)
     second_[i]->setObjectName(QStringLiteral("Text5(%1)").arg(i));
     for (QLineEdit* box : {first_[i], second_[i]}) {
       box->setFont(figureFont);
-      box->setStyleSheet(QString::fromLatin1(kFigureStyle));
       box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     PlaceTwips(first_[i], kFirstX, y, kFirstW, kLineH);
     PlaceTwips(second_[i], kSecondX, y, kSecondW, kLineH);
 
-    line_[i] = new QLabel(this);
+    line_[i] = ResultLabel(this);
     line_[i]->setObjectName(QStringLiteral("Label7(%1)").arg(i));
-    line_[i]->setStyleSheet(QString::fromLatin1(kResultStyle));
-    line_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(line_[i], kResultX, y, kResultW, kLineH);
 
     // Tab order: Text4(0), Text5(0), Text4(1), ... Text5(9).
@@ -86,10 +112,8 @@ CalculatorPanel::CalculatorPanel(MainState& state, QWidget* parent)
   }
 
   const double bottom = kLineTop + kCalcLines * kLineStep + 40;
-  total_ = new QLabel(this);
+  total_ = ResultLabel(this);
   total_->setObjectName(QStringLiteral("Label8"));
-  total_->setStyleSheet(QString::fromLatin1(kResultStyle));
-  total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   PlaceTwips(total_, kResultX, bottom, kResultW, 330);
 
   ac_ = new QPushButton(QStringLiteral("AC"), this);

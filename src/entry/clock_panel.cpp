@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/fonts.h"
+#include "platform/looks.h"
 #include "platform/twips.h"
 
 namespace tarvelo {
@@ -17,7 +18,7 @@ QLabel* ClockLabel(QWidget* page, const char* name, double x, double y, double w
   l->setObjectName(QString::fromLatin1(name));
   l->setAlignment(Qt::AlignCenter);
   l->setFont(JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 11));
-  l->setStyleSheet(QStringLiteral("QLabel { color: #ffffc0; background-color: #004d1a; }"));
+  SetColours(l, QColor(0x00, 0x4d, 0x1a), QColor(0xff, 0xff, 0xc0));
   PlaceTwips(l, x, y, w, h);
   return l;
 }

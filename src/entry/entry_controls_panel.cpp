@@ -10,6 +10,8 @@
 
 #include "entry/item_figures.h"
 #include "platform/fonts.h"
+#include "platform/looks.h"
+#include "platform/push_button.h"
 #include "platform/twips.h"
 #include "platform/utf8.h"
 
@@ -54,8 +56,8 @@ QLabel* ValueLabel(QWidget* page, const char* name, double x, double y, double w
   if (field) {
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
-    l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("QLabel { background-color: white; color: black; padding-right: 2px; }"));
+    SetColours(l, Qt::white, Qt::black);
+    l->setIndent(2);
   }
   PlaceTwips(l, x, y, w, h);
   return l;
@@ -68,22 +70,15 @@ QLineEdit* AmountBox(QWidget* page, const QString& name, double x, double y, dou
   t->setReadOnly(true);
   t->setFocusPolicy(Qt::NoFocus);
   t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  t->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px 1px; }"));
   PlaceTwips(t, x, y, w, h);
   return t;
 }
 
+// A day or month button: disabled until a kind is chosen.
 QPushButton* OptionButton(QWidget* parent, const QString& name, const QString& caption, double x, double y,
                           double w, double h) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setCheckable(true);
-  b->setAutoDefault(false);
+  QPushButton* b = MakeOptionButton(parent, name, caption, x, y, w, h);
   b->setEnabled(false);
-  b->setStyleSheet(QStringLiteral(
-      "QPushButton { padding: 0px; }"
-      "QPushButton:checked { background-color: #1f4e8c; color: white; border: 1px solid #10284a; }"));
-  PlaceTwips(b, x, y, w, h);
   return b;
 }
 
@@ -149,11 +144,11 @@ EntryControls BuildEntryControls(QWidget* page) {
   Caption(page, "Label93", "構成比グラフ", kBarX, 4040, 1800, 255);
   ui.barFrame = new QFrame(page);
   ui.barFrame->setObjectName(QStringLiteral("Shape1"));
-  ui.barFrame->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: white; border: 1px solid black; }"));
+  SetFrameLook(ui.barFrame, Qt::black, Qt::white);
   PlaceTwips(ui.barFrame, kBarX, kBarY, kShareBarTwips, kBarH);
   ui.bar = new QFrame(page);
   ui.bar->setObjectName(QStringLiteral("Shape4"));
-  ui.bar->setStyleSheet(QStringLiteral("QFrame#Shape4 { background-color: #2e6fc0; border: 1px solid black; }"));
+  SetFrameLook(ui.bar, Qt::black, QColor(0x2e, 0x6f, 0xc0));
   SetShareBarTwips(ui, 0);
 
   Caption(page, "Label96", "構成比", 4140, 4680, 1200, 255);
@@ -183,7 +178,7 @@ EntryControls BuildEntryControls(QWidget* page) {
 
   // Guidance line in red.
   ui.guidance = ValueLabel(page, "Label2", 3960, 7080, 7380, 300, Qt::AlignLeft, 10, false);
-  ui.guidance->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+  SetTextColour(ui.guidance, Qt::red);
 
   return ui;
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "platform/font_set.h"
+
 namespace tarvelo {
 
 namespace {
@@ -27,6 +29,7 @@ constexpr double kDefaultPointSize = 9;
 }  // namespace
 
 void InstallFontSubstitutions() {
+  UseProgramFontSet();
   for (const Mapping& m : kMappings) {
     QFont::removeSubstitutions(QString::fromUtf8(m.family));
     QFont::insertSubstitutions(QString::fromUtf8(m.family),

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/fonts.h"
+#include "platform/looks.h"
 #include "platform/push_button.h"
 #include "platform/twips.h"
 #include "platform/utf8.h"
@@ -18,11 +19,13 @@ namespace {
 QString Indexed(int labelNumber, int index) { return QStringLiteral("Label%1(%2)").arg(labelNumber).arg(index); }
 
 // Designed colours.
-constexpr const char* kHeaderYellow = "#ffffc0";
-constexpr const char* kMonthGreen = "#c0ffc0";
-constexpr const char* kCellOrange = "#ffe0c0";
-constexpr const char* kTotalPink = "#ffc0c0";
-constexpr const char* kBoxCyan = "#c0ffff";
+const QColor kHeaderYellow(0xff, 0xff, 0xc0);
+const QColor kMonthGreen(0xc0, 0xff, 0xc0);
+const QColor kCellOrange(0xff, 0xe0, 0xc0);
+const QColor kTotalPink(0xff, 0xc0, 0xc0);
+const QColor kBoxCyan(0xc0, 0xff, 0xff);
+// A thin grey border makes the grid of cells readable.
+const QColor kCellBorder(0xa0, 0xa0, 0xa0);
 
 constexpr const char* kGothic = "ＭＳ ゴシック";
 constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
@@ -42,18 +45,14 @@ constexpr double kFirstRowTop = 915;
 constexpr double kRowHeight = 300;
 constexpr double kTotalTop = 4515;
 
+// A caption, or a cell when it has a background colour.
 QLabel* Label(QWidget* page, const QString& name, const QString& text, double x, double y, double w, double h,
-              const char* family, double points, Qt::Alignment align, const char* background = nullptr) {
-  auto* l = new QLabel(text, page);
+              const char* family, double points, Qt::Alignment align, const QColor& background = QColor()) {
+  QLabel* l = background.isValid() ? MakeBorderedLabel(page, text, kCellBorder, 2, 2) : new QLabel(text, page);
+  if (background.isValid()) SetColours(l, background, Qt::black);
   l->setObjectName(name);
   l->setFont(JapaneseFont(Utf8(family), points));
   l->setAlignment(align | Qt::AlignVCenter);
-  if (background) {
-    // A thin grey border makes the grid of cells readable.
-    l->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: black; border: 1px solid #a0a0a0; "
-                                    "padding: 0px 2px; }")
-                         .arg(QLatin1String(background)));
-  }
   PlaceTwips(l, x, y, w, h);
   return l;
 }
@@ -64,7 +63,7 @@ QLineEdit* InventoryBox(QWidget* page, const char* name, double y, const char* t
   t->setToolTip(Utf8(toolTip));
   t->setFont(JapaneseFont(Utf8(kPGothic), 11.25));
   t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  t->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: black; }").arg(QLatin1String(kBoxCyan)));
+  SetBoxColours(t, kBoxCyan, Qt::black);
   PlaceTwips(t, 1800, y, 1320, 315);
   return t;
 }
@@ -91,7 +90,7 @@ SettlementControls BuildSettlementControls(QWidget* page) {
   // The frame of the inventory block lies under its captions and boxes.
   auto* frame = new QFrame(page);
   frame->setObjectName(QStringLiteral("Shape2"));
-  frame->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid black; background: transparent; }"));
+  SetFrameLook(frame, Qt::black, QColor());
   PlaceTwips(frame, 420, 5160, 2865, 1905);
 
   ui.opening = InventoryBox(page, "Text6", 5280, "期首棚卸し額を入力してください");
@@ -159,7 +158,7 @@ SettlementControls BuildSettlementControls(QWidget* page) {
   QWidget::setTabOrder(ui.lists[1], ui.lists[2]);
 
   ui.prompt = Label(page, QStringLiteral("Label100"), {}, 3720, 7640, 7335, 210, kPMincho, 11.25, Qt::AlignLeft);
-  ui.prompt->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+  SetTextColour(ui.prompt, Qt::red);
   return ui;
 }
 
