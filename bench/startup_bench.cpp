@@ -5,7 +5,9 @@
 // that (tearing its windows down) does not count.
 // Beside it the peak memory of each process (its largest resident set, as
 // the system reports it when the process ends; the tear-down does not raise
-// it). Prints both ratios on the last line; the target of each is at most 1.5.
+// it). The two programs are started in pairs, one right after the other;
+// each ratio printed on the last line is the median over the pairs, and the
+// target of each is at most 1.5.
 //
 // The program is copied into a temporary program folder next to a generated
 // year folder, because it always works on the folder it lies in.
@@ -20,7 +22,6 @@
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,16 @@ namespace fs = std::filesystem;
 
 fs::path g_programFolder;
 
-// Peak resident set of every run, in kilobytes, by benchmark.
-std::map<std::string, std::vector<long>> g_peakKilobytes;
+// One run of each program: seconds to the first paint, peak kilobytes.
+struct Start {
+  double seconds = 0;
+  double peakKilobytes = 0;
+};
+struct Pair {
+  Start program;
+  Start minimal;
+};
+std::vector<Pair> g_pairs;
 
 // Runs `exe` with the extra environment `env` and waits for it; false unless
 // it exits with 0. `peakKilobytes` gets its largest resident set.
@@ -58,57 +67,55 @@ bool RunProcess(const fs::path& exe, std::vector<std::string> env, long& peakKil
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The time from starting `exe` to its window's first paint, as the window
-// reports it through the file named in TARVELO_BENCH_SHOWN_FILE.
-void StartProcess(benchmark::State& state, const std::string& name, const fs::path& exe,
-                  std::vector<std::string> env) {
+// Starts `exe` and measures the time to its window's first paint, as the
+// window reports it through the file named in TARVELO_BENCH_SHOWN_FILE.
+bool StartOnce(const fs::path& exe, std::vector<std::string> env, Start& start) {
   const fs::path shownFile = g_programFolder.parent_path() / "shown";
   env.push_back("TARVELO_BENCH_SHOWN_FILE=" + shownFile.string());
-  std::vector<long>& peaks = g_peakKilobytes[name];
+  fs::remove(shownFile);
+  const auto started = std::chrono::steady_clock::now().time_since_epoch();
+  long long shown = 0;
+  long peak = 0;
+  if (!RunProcess(exe, env, peak) || !(std::ifstream(shownFile) >> shown)) return false;
+  start.seconds = static_cast<double>(shown - std::chrono::nanoseconds(started).count()) / 1e9;
+  start.peakKilobytes = static_cast<double>(peak);
+  return true;
+}
+
+// Each iteration starts both programs, one right after the other and each
+// first in turn, so that whatever else the machine does at a moment weighs
+// on both alike. The time shown per iteration is the program's.
+void BM_TarveloBesideMinimalQtWindow(benchmark::State& state) {
+  const fs::path program = g_programFolder / "tarvelo";
+  const std::vector<std::string> programEnv = {"QT_QPA_PLATFORM=offscreen", "TARVELO_BENCH_EXIT_WHEN_SHOWN=1"};
+  const std::vector<std::string> minimalEnv = {"QT_QPA_PLATFORM=offscreen"};
   for (auto _ : state) {
-    fs::remove(shownFile);
-    const auto started = std::chrono::steady_clock::now().time_since_epoch();
-    long long shown = 0;
-    long peak = 0;
-    if (!RunProcess(exe, env, peak) || !(std::ifstream(shownFile) >> shown)) {
-      state.SkipWithError(("could not run " + exe.string()).c_str());
+    Pair pair;
+    const bool programFirst = g_pairs.size() % 2 == 0;
+    const bool ran = programFirst ? StartOnce(program, programEnv, pair.program) &&
+                                        StartOnce(MINIMAL_WINDOW_EXE, minimalEnv, pair.minimal)
+                                  : StartOnce(MINIMAL_WINDOW_EXE, minimalEnv, pair.minimal) &&
+                                        StartOnce(program, programEnv, pair.program);
+    if (!ran) {
+      state.SkipWithError("could not run the program or the minimal window");
       break;
     }
-    peaks.push_back(peak);
-    state.SetIterationTime(static_cast<double>(shown - std::chrono::nanoseconds(started).count()) / 1e9);
+    g_pairs.push_back(pair);
+    state.SetIterationTime(pair.program.seconds);
   }
 }
+BENCHMARK(BM_TarveloBesideMinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_TarveloToMainWindow(benchmark::State& state) {
-  StartProcess(state, "BM_TarveloToMainWindow", g_programFolder / "tarvelo",
-               {"QT_QPA_PLATFORM=offscreen", "TARVELO_BENCH_EXIT_WHEN_SHOWN=1"});
-}
-BENCHMARK(BM_TarveloToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_MinimalQtWindow(benchmark::State& state) {
-  StartProcess(state, "BM_MinimalQtWindow", MINIMAL_WINDOW_EXE, {"QT_QPA_PLATFORM=offscreen"});
-}
-BENCHMARK(BM_MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-// Keeps the mean real time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (!run.error_occurred && run.iterations > 0)
-        seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
-
-// The median of the peak memory of the runs of a benchmark, in kilobytes (0 when none ran).
-double MedianPeakKilobytes(const std::string& name) {
-  std::vector<long> peaks = g_peakKilobytes[name];
-  if (peaks.empty()) return 0;
-  std::sort(peaks.begin(), peaks.end());
-  const std::size_t n = peaks.size();
-  return n % 2 == 1 ? static_cast<double>(peaks[n / 2]) : (peaks[n / 2 - 1] + peaks[n / 2]) / 2.0;
+// The median of `of` over the pairs: a run slowed by another program on the
+// machine does not move it.
+template <class Of>
+double Median(Of of) {
+  std::vector<double> values;
+  for (const Pair& pair : g_pairs) values.push_back(of(pair));
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace
@@ -121,25 +128,30 @@ int main(int argc, char** argv) {
   fs::copy_file(TARVELO_EXE, g_programFolder / "tarvelo", fs::copy_options::overwrite_existing);
   tarvelo::bench::GenerateLargestYearFolder(g_programFolder / "2003");
   tarvelo::WriteSettingsFile(g_programFolder.string() + "/", "2003");
+  // The copied program and the new year folder go to the disk before any
+  // run is timed, so that no run shares the machine with writing them back.
+  ::sync();
 
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   fs::remove_all(temp);
 
-  const auto program = reporter.seconds.find("BM_TarveloToMainWindow/iterations:20/manual_time");
-  const auto minimal = reporter.seconds.find("BM_MinimalQtWindow/iterations:20/manual_time");
-  if (program == reporter.seconds.end() || minimal == reporter.seconds.end() || minimal->second <= 0) {
+  if (g_pairs.empty()) {
     std::printf("start-up ratio: not measured\n");
     return 1;
   }
-  const double programPeak = MedianPeakKilobytes("BM_TarveloToMainWindow");
-  const double minimalPeak = MedianPeakKilobytes("BM_MinimalQtWindow");
-  const double timeRatio = program->second / minimal->second;
-  const double memoryRatio = minimalPeak > 0 ? programPeak / minimalPeak : 0;
+  const double programSeconds = Median([](const Pair& p) { return p.program.seconds; });
+  const double minimalSeconds = Median([](const Pair& p) { return p.minimal.seconds; });
+  const double programPeak = Median([](const Pair& p) { return p.program.peakKilobytes; });
+  const double minimalPeak = Median([](const Pair& p) { return p.minimal.peakKilobytes; });
+  const double timeRatio = Median([](const Pair& p) { return p.program.seconds / p.minimal.seconds; });
+  const double memoryRatio = Median([](const Pair& p) { return p.program.peakKilobytes / p.minimal.peakKilobytes; });
+  std::printf("start-up (median): Tarvelo %.1f ms, minimal Qt window %.1f ms\n", programSeconds * 1e3,
+              minimalSeconds * 1e3);
   std::printf("peak memory (median): Tarvelo %.1f MB, minimal Qt window %.1f MB\n", programPeak / 1024,
               minimalPeak / 1024);
-  std::printf("start-up ratio (Tarvelo to main window / minimal Qt window): %.2f (target <= 1.50) %s; "
+  std::printf("start-up ratio (Tarvelo to main window / minimal Qt window, median of the pairs): %.2f "
+              "(target <= 1.50) %s; "
               "peak memory ratio: %.2f (target <= 1.50) %s\n",
               timeRatio, timeRatio <= 1.5 ? "holds" : "MISSED", memoryRatio, memoryRatio <= 1.5 ? "holds" : "MISSED");
   return 0;

@@ -1,8 +1,10 @@
 // Tarvelo: starts on the start screen; the program folder is the folder of
 // the executable.
 #include <QDir>
+#include <thread>
 
 #include "platform/dialogs.h"
+#include "platform/font_set.h"
 #include "platform/fonts.h"
 #include "platform/print_surface.h"
 #include "shell/application.h"
@@ -11,8 +13,12 @@
 #include "shell/startup_timing.h"
 
 int main(int argc, char** argv) {
+  // Fontconfig's set-up reads files and needs nothing of Qt: it runs while
+  // Qt starts, and the substitutions below wait for it.
+  std::thread fontSet([] { tarvelo::UseProgramFontSet(); });
   tarvelo::Application app(argc, argv);
   tarvelo::InstallFontSubstitutions();
+  fontSet.join();
 
   tarvelo::Dialogs dialogs;
   app.setErrorReporter([&dialogs](const QString& text) {

@@ -4,6 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
 #include <QString>
 #include <QStringList>
 
@@ -42,12 +48,18 @@ bool PersonalFontConfiguration() {
 // filter) and for the bold and slanted faces made from a regular one, so
 // that text looks as it does with the whole configuration.
 QStringList RenderingRules() {
-  const QStringList names =
-      QDir(QString::fromLatin1(kSystemRules))
-          .entryList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf"), QStringLiteral("90-synthetic.conf")},
-                     QDir::Files, QDir::Name);
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(kSystemRules, ec)) {
+    const std::string name = entry.path().filename().string();
+    const bool drawing = name.size() > 8 && (name.starts_with("10-") || name.starts_with("11-")) &&
+                         name.ends_with(".conf");
+    if (drawing || name == "90-synthetic.conf") names.push_back(name);
+  }
+  // In the order fontconfig itself reads them.
+  std::sort(names.begin(), names.end());
   QStringList paths;
-  for (const QString& name : names) paths << QString::fromLatin1(kSystemRules) + QLatin1Char('/') + name;
+  for (const std::string& name : names) paths << QString::fromLatin1(kSystemRules) + QLatin1Char('/') + QString::fromStdString(name);
   return paths;
 }
 
@@ -87,9 +99,7 @@ bool HoldsEveryIpaFamily(FcConfig* config) {
   return true;
 }
 
-}  // namespace
-
-bool UseProgramFontSet() {
+bool InstallProgramFontSet() {
   if (PersonalFontConfiguration()) return false;
   QStringList folders;
   for (const char* folder : {kIpaGothicFolder, kIpaMinchoFolder, kNotoCjkFolder})
@@ -102,8 +112,15 @@ bool UseProgramFontSet() {
                      FcConfigBuildFonts(config) && HoldsEveryIpaFamily(config) && FcConfigSetCurrent(config);
   // The library keeps its own reference to the configuration in use.
   FcConfigDestroy(config);
-  g_inUse = g_inUse || ready;
   return ready;
+}
+
+}  // namespace
+
+bool UseProgramFontSet() {
+  static std::once_flag once;
+  std::call_once(once, [] { g_inUse = InstallProgramFontSet(); });
+  return g_inUse;
 }
 
 bool ProgramFontSetInUse() { return g_inUse; }

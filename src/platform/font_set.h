@@ -11,8 +11,9 @@
 // own, or fonts found elsewhere, leave fontconfig as it is.
 namespace tarvelo {
 
-// Call before any text is measured or drawn. True when the program's font
-// set is in use.
+// Call before any text is measured or drawn; it needs no QApplication, so it
+// can run on a thread of its own while Qt starts. The work is done once;
+// later calls wait for it. True when the program's font set is in use.
 bool UseProgramFontSet();
 // Whether an earlier UseProgramFontSet() put the program's font set in use.
 bool ProgramFontSetInUse();

@@ -8,8 +8,9 @@
 
 namespace tarvelo {
 
-// Installs the family mappings and, when a QApplication exists, makes
-// "ＭＳ Ｐゴシック" 9 pt the font of every control whose font is not designed.
+// Puts the program's font set in use (see font_set.h), installs the family
+// mappings and, when a QApplication exists, makes "ＭＳ Ｐゴシック" 9 pt the
+// font of every control whose font is not designed.
 void InstallFontSubstitutions();
 // A font of one of the families above (or any other) at `pointSize` points.
 QFont JapaneseFont(const QString& family, double pointSize);
