@@ -120,6 +120,10 @@ Currency RecordReader::readNumber() {
   }
 }
 
+// Built twice; where the processor has AVX2 the loader picks that build.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("default", "arch=x86-64-v3")))
+#endif
 int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int count) {
   int done = 0;
 #if defined(__SSE2__)
