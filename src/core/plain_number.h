@@ -5,7 +5,7 @@
 // anything else (blanks, a thousands separator, a fifth decimal, fifteen or
 // more whole digits, the last few bytes of the data) is left to the
 // leading-number rule. Day lines of two such numbers are also read from
-// masks of 64 bytes at a time (ClassifyBytes64, ReadPlainField).
+// masks of 64 bytes at a time (ClassifyBytes64, NotPlain, ReadCheckedField).
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -92,6 +92,7 @@ struct ByteMasks {
   std::uint64_t digits;
   std::uint64_t points;
   std::uint64_t commas;
+  std::uint64_t minus;
   std::uint64_t returns;
   std::uint64_t feeds;
 };
@@ -113,7 +114,19 @@ struct ByteMasks {
   // '0' .. '9' plus 0x50 are the ten smallest signed bytes, -128 .. -119.
   const std::uint64_t digits =
       bits([](__m128i v) { return _mm_cmpgt_epi8(_mm_set1_epi8(-118), _mm_add_epi8(v, _mm_set1_epi8(0x50))); });
-  return ByteMasks{digits, equal('.'), equal(','), equal('\r'), equal('\n')};
+  return ByteMasks{digits, equal('.'), equal(','), equal('-'), equal('\r'), equal('\n')};
+}
+
+// The bytes of a window that cannot stand where they are in a line of
+// plainly written numbers, when bit 0 starts a field: anything but digits,
+// points, commas and minus signs; a minus sign but first in its field and
+// before a digit; a point but between two digits; an empty field. What is
+// left to check per field is the count of points and of digits.
+[[gnu::always_inline]] inline std::uint64_t NotPlain(const ByteMasks& m) {
+  const std::uint64_t ends = m.commas | m.returns | m.feeds;
+  const std::uint64_t fieldStarts = (ends << 1) | 1;
+  return ~(m.digits | m.points | m.commas | m.minus) | (m.minus & ~fieldStarts) | (m.minus & ~(m.digits >> 1)) |
+         (m.points & ~(m.digits << 1)) | (m.points & ~(m.digits >> 1)) | (fieldStarts & ends);
 }
 
 // The value of the `count` (0 .. 8) digits at p, which are known to be digits.
@@ -138,28 +151,26 @@ struct ByteMasks {
   return (pairs * 100 + (pairs >> 16)) & 0xFFFFu;
 }
 
-// The field at bytes [begin, end) of the window (end <= 62) when it is a
-// plainly written number with at most eight whole digits ("1050", "-300",
-// "1051.05"): sets `value` and returns true. Decided from the masks, without
-// a branch on the bytes; reads at most 8 bytes past the window.
-[[gnu::always_inline]] inline bool ReadPlainField(const char* p, const ByteMasks& m, int begin, int end, Currency& value) {
+// The field at bytes [begin, end) of the window (end <= 62), whose bytes
+// NotPlain() has passed: sets `value` and returns true when it holds one
+// point at most, at most eight whole digits and at most four decimals
+// ("1050", "-300", "1051.05"). Reads at most 8 bytes past the window.
+[[gnu::always_inline]] inline bool ReadCheckedField(const char* p, const ByteMasks& m, int begin, int end,
+                                                    Currency& value) {
   const std::uint64_t field = ((std::uint64_t{1} << end) - 1) & ~((std::uint64_t{1} << begin) - 1);
-  const bool negative = p[begin] == '-';
-  const int first = begin + negative;
   const std::uint64_t point = m.points & field;
+  const bool negative = (m.minus >> begin) & 1;
+  const int first = begin + negative;
   const bool hasPoint = point != 0;
   const int pointAt = hasPoint ? std::countr_zero(point) : end;
-  const int whole = pointAt - first;
-  const int decimals = hasPoint ? end - pointAt - 1 : 0;
-  const bool plain = (((m.digits | point | (static_cast<std::uint64_t>(negative) << begin)) & field) == field) &
-                     ((point & (point - 1)) == 0) & (whole >= 1) & (whole <= 8) & (hasPoint <= (decimals >= 1)) &
-                     (decimals <= 4);
+  const unsigned whole = static_cast<unsigned>(pointAt - first);  // at least 1, as NotPlain() passed
+  const unsigned decimals = hasPoint ? static_cast<unsigned>(end - pointAt - 1) : 0;
+  const bool plain = ((point & (point - 1)) == 0) & (whole <= 8) & (decimals <= 4);
   // Counts out of range (the field is then not plain) are read as none, to
   // keep every look in bounds.
-  const int wholeRead = static_cast<unsigned>(whole) <= 8u ? whole : 0;
-  const int decimalsRead = static_cast<unsigned>(decimals) <= 4u ? decimals : 0;
-  const std::int64_t raw = static_cast<std::int64_t>(KnownDigits8(p + first, wholeRead)) * Currency::kScale +
-                           static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimalsRead));
+  const std::int64_t raw =
+      static_cast<std::int64_t>(KnownDigits8(p + first, whole <= 8 ? static_cast<int>(whole) : 0)) * Currency::kScale +
+      static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimals <= 4 ? static_cast<int>(decimals) : 0));
   value = Currency::fromRaw(negative ? -raw : raw);
   return plain;
 }

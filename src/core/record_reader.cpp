@@ -134,6 +134,7 @@ int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int co
   while (done < count && data_.size() - pos_ >= 72) {
     const char* p = data_.data() + pos_;
     const detail::ByteMasks m = detail::ClassifyBytes64(p);
+    const std::uint64_t notPlain = detail::NotPlain(m);
     // Line ends up to byte 62: a CR LF pair is then wholly in the window.
     const std::uint64_t ends = (m.returns | m.feeds) & ~(std::uint64_t{1} << 63);
     const std::uint64_t returnFeeds = m.returns & (m.feeds >> 1);
@@ -145,13 +146,13 @@ int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int co
       const int end = std::countr_zero(endsAfter);
       const std::uint64_t line = ((std::uint64_t{1} << end) - 1) & ~((std::uint64_t{1} << start) - 1);
       const std::uint64_t commas = m.commas & line;
-      const int comma = std::countr_zero(commas);
+      const int comma = commas != 0 ? std::countr_zero(commas) : end;
       Currency a;
       Currency b;
       // Both fields are read whatever the first gives: no branch between them.
-      const bool firstPlain = detail::ReadPlainField(p, m, start, comma < end ? comma : end, a);
-      const bool secondPlain = detail::ReadPlainField(p, m, comma < end ? comma + 1 : end, end, b);
-      if (!(commas != 0 && (commas & (commas - 1)) == 0 && firstPlain && secondPlain)) {
+      const bool firstPlain = detail::ReadCheckedField(p, m, start, comma, a);
+      const bool secondPlain = detail::ReadCheckedField(p, m, comma < end ? comma + 1 : end, end, b);
+      if (!(((notPlain & line) == 0) & (commas != 0) & ((commas & (commas - 1)) == 0) & firstPlain & secondPlain)) {
         declined = true;
         break;
       }
