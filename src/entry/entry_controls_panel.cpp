@@ -190,12 +190,6 @@ void SetShareBarTwips(const EntryControls& ui, double widthTwips) {
   ui.bar->setVisible(width > 0);
 }
 
-void UnselectAll(QButtonGroup* group) {
-  group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
-  group->setExclusive(true);
-}
-
 void SetAllEnabled(QButtonGroup* group, bool enabled) {
   for (QAbstractButton* b : group->buttons()) b->setEnabled(enabled);
 }

@@ -57,9 +57,6 @@ EntryControls BuildEntryControls(QWidget* page);
 // Shape1).
 void SetShareBarTwips(const EntryControls& ui, double widthTwips);
 
-// Option buttons: unselects every button of the group (which an exclusive
-// group otherwise refuses) without raising a click.
-void UnselectAll(QButtonGroup* group);
 void SetAllEnabled(QButtonGroup* group, bool enabled);
 
 }  // namespace tarvelo

@@ -17,6 +17,7 @@
 #include "entry/clock_panel.h"
 #include "invoice/invoice_print_panel.h"
 #include "ledger/month_table.h"
+#include "platform/push_button.h"
 #include "platform/twips.h"
 #include "platform/utf8.h"
 
@@ -111,14 +112,14 @@ void EntryTab::applyResetStep(int step) {
   switch (step) {
     case 1:
       SetAllEnabled(ui_.monthGroup, false);
-      UnselectAll(ui_.monthGroup);
+      ClearOptionGroup(ui_.monthGroup);
       break;
     case 4:
       state_.CreditMode = 0;
       break;
     case 5:
       emptyDays();
-      UnselectAll(ui_.dayGroup);
+      ClearOptionGroup(ui_.dayGroup);
       SetAllEnabled(ui_.dayGroup, false);
       break;
     case 6:
@@ -147,9 +148,9 @@ void EntryTab::applyResetStep(int step) {
 void EntryTab::chooseKind(int kindIndex) {
   if (kindIndex != 0) ui_.invoice->setEnabled(false);
   SetAllEnabled(ui_.monthGroup, true);
-  UnselectAll(ui_.monthGroup);
+  ClearOptionGroup(ui_.monthGroup);
   emptyDays();
-  UnselectAll(ui_.dayGroup);
+  ClearOptionGroup(ui_.dayGroup);
   SetAllEnabled(ui_.dayGroup, false);
   emptyItemDisplays();
   ui_.monthName->clear();
@@ -179,7 +180,7 @@ void EntryTab::chooseMonth(int monthIndex) {
     ui_.monthTotal->clear();
     ui_.guidance->setText(Utf8(kChooseMonth));
     forgetTarget();
-    UnselectAll(ui_.dayGroup);
+    ClearOptionGroup(ui_.dayGroup);
     SetAllEnabled(ui_.dayGroup, false);
     ui_.invoice->setEnabled(false);
     ui_.credit->setEnabled(false);
@@ -237,7 +238,7 @@ void EntryTab::chooseDay(int dayIndex) {
 
 void EntryTab::startCreditMode() {
   if (!hasTarget()) return;
-  UnselectAll(ui_.dayGroup);
+  ClearOptionGroup(ui_.dayGroup);
   state_.CreditRowTotal = Currency();
   state_.CreditMode = 1;
   try {
@@ -307,7 +308,7 @@ void EntryTab::showCreditPosted() {
   const int row = target_.row;
   state_.SelRow = static_cast<std::int16_t>(row);
   state_.CreditRowTotal = showDays(state_.month.DaySettled[row]);
-  UnselectAll(ui_.dayGroup);
+  ClearOptionGroup(ui_.dayGroup);
   ui_.withoutTax->clear();
   ui_.withTax->setText(Amount(state_.CreditRowTotal));
   ui_.credit->setEnabled(false);

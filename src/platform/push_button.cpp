@@ -1,5 +1,6 @@
 #include "platform/push_button.h"
 
+#include <QButtonGroup>
 #include <QPainter>
 #include <QPalette>
 
@@ -48,6 +49,12 @@ QPushButton* MakeOptionButton(QWidget* parent, const QString& objectName, const 
   button->setCheckable(true);
   PlaceTwips(button, x, y, width, height);
   return button;
+}
+
+void ClearOptionGroup(QButtonGroup* group) {
+  group->setExclusive(false);
+  for (QAbstractButton* b : group->buttons()) b->setChecked(false);
+  group->setExclusive(true);
 }
 
 void SetButtonColour(QPushButton* button, const QColor& colour) {
