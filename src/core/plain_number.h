@@ -5,13 +5,17 @@
 // anything else (blanks, a thousands separator, a fifth decimal, fifteen or
 // more whole digits, the last few bytes of the data) is left to the
 // leading-number rule. Day lines of two such numbers are also read from
-// masks of 64 bytes at a time (ClassifyBytes64, NotPlain, ReadCheckedField).
+// masks of 64 bytes at a time (ClassifyBytes64, NotPlain, CheckedFieldValue).
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 #include "core/currency.h"
@@ -120,13 +124,26 @@ struct ByteMasks {
 // The bytes of a window that cannot stand where they are in a line of
 // plainly written numbers, when bit 0 starts a field: anything but digits,
 // points, commas and minus signs; a minus sign but first in its field and
-// before a digit; a point but between two digits; an empty field. What is
-// left to check per field is the count of points and of digits.
+// before a digit; a point but between two digits; an empty field but the
+// last of a line (which reads as 0 either way); a ninth digit in a row; a
+// fifth decimal; a second point in a field. What is left to check per line
+// is its count of commas.
 [[gnu::always_inline]] inline std::uint64_t NotPlain(const ByteMasks& m) {
   const std::uint64_t ends = m.commas | m.returns | m.feeds;
   const std::uint64_t fieldStarts = (ends << 1) | 1;
-  return ~(m.digits | m.points | m.commas | m.minus) | (m.minus & ~fieldStarts) | (m.minus & ~(m.digits >> 1)) |
-         (m.points & ~(m.digits << 1)) | (m.points & ~(m.digits >> 1)) | (fieldStarts & ends);
+  const std::uint64_t d = m.digits;
+  // Bit i of runN: the N bytes from i on are digits.
+  const std::uint64_t run2 = d & (d >> 1);
+  const std::uint64_t run4 = run2 & (run2 >> 2);
+  const std::uint64_t run5 = run4 & (d >> 4);
+  const std::uint64_t run9 = run4 & (run4 >> 4) & (d >> 8);
+  const std::uint64_t afterPoints = m.points << 1;
+  // Adding a bit at the start of each run of decimals carries it to the
+  // byte after the run; that byte must not be another point.
+  const std::uint64_t afterDecimals = (afterPoints + d) & ~d;
+  return ~(d | m.points | m.commas | m.minus) | (m.minus & ~fieldStarts) | (m.minus & ~(d >> 1)) |
+         (m.points & ~(d << 1)) | (m.points & ~(d >> 1)) | (fieldStarts & ends) | run9 | (run5 & afterPoints) |
+         (afterDecimals & m.points);
 }
 
 // The value of the `count` (0 .. 8) digits at p, which are known to be digits.
@@ -151,28 +168,75 @@ struct ByteMasks {
   return (pairs * 100 + (pairs >> 16)) & 0xFFFFu;
 }
 
-// The field at bytes [begin, end) of the window (end <= 62), whose bytes
-// NotPlain() has passed: sets `value` and returns true when it holds one
-// point at most, at most eight whole digits and at most four decimals
-// ("1050", "-300", "1051.05"). Reads at most 8 bytes past the window.
-[[gnu::always_inline]] inline bool ReadCheckedField(const char* p, const ByteMasks& m, int begin, int end,
-                                                    Currency& value) {
-  const std::uint64_t field = ((std::uint64_t{1} << end) - 1) & ~((std::uint64_t{1} << begin) - 1);
-  const std::uint64_t point = m.points & field;
+#if defined(__x86_64__)
+// Byte shuffles that put `whole` (0 .. 8) digits and the `decimals` (0 .. 4)
+// after the point that follows them where a multiply-add of 16 digits
+// expects them: bytes 4 .. 11 the whole digits to the right, 12 .. 15 the
+// decimals to the left; every other byte zero.
+struct DigitShuffles {
+  alignas(16) unsigned char control[9][5][16];
+};
+constexpr DigitShuffles MakeDigitShuffles() {
+  DigitShuffles s{};
+  for (int whole = 0; whole <= 8; ++whole) {
+    for (int decimals = 0; decimals <= 4; ++decimals) {
+      unsigned char* c = s.control[whole][decimals];
+      for (int i = 0; i < 16; ++i) c[i] = 0x80;
+      for (int k = 0; k < whole; ++k) c[12 - whole + k] = static_cast<unsigned char>(k);
+      for (int k = 0; k < decimals; ++k) c[12 + k] = static_cast<unsigned char>(whole + 1 + k);
+    }
+  }
+  return s;
+}
+inline constexpr DigitShuffles kDigitShuffles = MakeDigitShuffles();
+
+// Whether the processor has what ShuffledDigits needs.
+inline bool HasDigitShuffle() {
+  static const bool has = __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("sse4.1");
+  return has;
+}
+
+// In ten-thousandths, the `whole` (0 .. 8) digits at p and the `decimals`
+// (0 .. 4) after the point that follows them, all known to be digits: one
+// shuffle puts them in place and three multiply-adds sum them up. Reads 16
+// bytes at p. Only where HasDigitShuffle().
+__attribute__((target("ssse3,sse4.1"))) inline std::int64_t ShuffledDigits(const char* p, int whole, int decimals) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i control = _mm_load_si128(reinterpret_cast<const __m128i*>(kDigitShuffles.control[whole][decimals]));
+  const __m128i digits = _mm_shuffle_epi8(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), control);
+  // Pairs, then groups of four digits (the first group is all zeros), then
+  // the two numbers of eight digits each.
+  const __m128i pairs = _mm_maddubs_epi16(digits, _mm_set1_epi16(0x010A));
+  const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+  const __m128i eights = _mm_madd_epi16(_mm_packus_epi32(fours, fours), _mm_set1_epi32(0x00012710));
+  return static_cast<std::int64_t>(_mm_cvtsi128_si32(eights)) * 100000000 + _mm_extract_epi32(eights, 1);
+}
+#endif
+
+// The value of the field at bytes [begin, end) of the window (end <= 62),
+// whose bytes NotPlain() has passed, so it holds at most one point, one to
+// eight whole digits and at most four decimals ("1050", "-300", "1051.05").
+// For other fields the value means nothing, but every look stays within 16
+// bytes past the window. The digits go through ShuffledDigits when `shuffle`.
+[[gnu::always_inline]] inline Currency CheckedFieldValue(const char* p, const ByteMasks& m, int begin, int end,
+                                                        bool shuffle) {
   const bool negative = (m.minus >> begin) & 1;
   const int first = begin + negative;
-  const bool hasPoint = point != 0;
-  const int pointAt = hasPoint ? std::countr_zero(point) : end;
-  const unsigned whole = static_cast<unsigned>(pointAt - first);  // at least 1, as NotPlain() passed
-  const unsigned decimals = hasPoint ? static_cast<unsigned>(end - pointAt - 1) : 0;
-  const bool plain = ((point & (point - 1)) == 0) & (whole <= 8) & (decimals <= 4);
-  // Counts out of range (the field is then not plain) are read as none, to
-  // keep every look in bounds.
-  const std::int64_t raw =
-      static_cast<std::int64_t>(KnownDigits8(p + first, whole <= 8 ? static_cast<int>(whole) : 0)) * Currency::kScale +
-      static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimals <= 4 ? static_cast<int>(decimals) : 0));
-  value = Currency::fromRaw(negative ? -raw : raw);
-  return plain;
+  const int pointAt = std::min(std::countr_zero(m.points & (~std::uint64_t{0} << begin)), end);
+  const int whole = std::clamp(pointAt - first, 0, 8);
+  const int decimals = std::clamp(end - pointAt - 1, 0, 4);
+  std::int64_t raw;
+#if defined(__x86_64__)
+  if (shuffle) {
+    raw = ShuffledDigits(p + first, whole, decimals);
+  } else
+#endif
+  {
+    (void)shuffle;
+    raw = static_cast<std::int64_t>(KnownDigits8(p + first, whole)) * Currency::kScale +
+          static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimals));
+  }
+  return Currency::fromRaw(negative ? -raw : raw);
 }
 #endif
 

@@ -130,8 +130,13 @@ int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int co
   // 64 bytes are classified at once and every line that ends inside them is
   // read from the masks, so the step from one line to the next is a few bit
   // operations. A line that does not end in the window starts the next one.
-  // A window needs 8 bytes after it for the digit loads.
-  while (done < count && data_.size() - pos_ >= 72) {
+  // A window needs 16 bytes after it for the digit loads.
+#if defined(__x86_64__)
+  const bool shuffle = detail::HasDigitShuffle();
+#else
+  const bool shuffle = false;
+#endif
+  while (done < count && data_.size() - pos_ >= 80) {
     const char* p = data_.data() + pos_;
     const detail::ByteMasks m = detail::ClassifyBytes64(p);
     const std::uint64_t notPlain = detail::NotPlain(m);
@@ -146,16 +151,13 @@ int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int co
       const int end = std::countr_zero(endsAfter);
       const std::uint64_t line = ((std::uint64_t{1} << end) - 1) & ~((std::uint64_t{1} << start) - 1);
       const std::uint64_t commas = m.commas & line;
-      const int comma = commas != 0 ? std::countr_zero(commas) : end;
-      Currency a;
-      Currency b;
-      // Both fields are read whatever the first gives: no branch between them.
-      const bool firstPlain = detail::ReadCheckedField(p, m, start, comma, a);
-      const bool secondPlain = detail::ReadCheckedField(p, m, comma < end ? comma + 1 : end, end, b);
-      if (!(((notPlain & line) == 0) & (commas != 0) & ((commas & (commas - 1)) == 0) & firstPlain & secondPlain)) {
+      if (!(((notPlain & line) == 0) & (commas != 0) & ((commas & (commas - 1)) == 0))) {
         declined = true;
         break;
       }
+      const int comma = std::countr_zero(commas);
+      const Currency a = detail::CheckedFieldValue(p, m, start, comma, shuffle);
+      const Currency b = detail::CheckedFieldValue(p, m, comma + 1, end, shuffle);
       first[done] = a;
       second[done] = b;
       ++done;

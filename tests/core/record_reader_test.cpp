@@ -166,7 +166,7 @@ struct NumberLineCase {
 class RecordReaderNumberLineTest : public ::testing::TestWithParam<NumberLineCase> {};
 
 TEST_P(RecordReaderNumberLineTest, ReadsAsTwoNumbers) {
-  const std::string bytes = GetParam().line + std::string(72, '0') + ",0\r\n";
+  const std::string bytes = GetParam().line + std::string(80, '0') + ",0\r\n";
   RecordReader byField(bytes, "test.DAT");
   const Currency first = byField.readNumber();
   const Currency second = byField.readNumber();
@@ -209,7 +209,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberLineCase{"Quoted", "\"1\",1\r\n", false},
                       NumberLineCase{"OneField", "7\r\n", false},
                       NumberLineCase{"ThreeFields", "1,2,3\r\n", false},
-                      NumberLineCase{"LongLine", "1234567.1234,1234567.1234,1234567\r\n", false}),
+                      NumberLineCase{"LongLine", "1234567.1234,1234567.1234,1234567\r\n", false},
+                      NumberLineCase{"WidestPlainNumbers", "-12345678.1234,12345678.1234\r\n", true},
+                      NumberLineCase{"NineDigitsAcrossTheComma", "12345,6789\r\n", true},
+                      NumberLineCase{"NineDigitsInTheSecond", "1,123456789\r\n", false},
+                      NumberLineCase{"PointAfterFourDecimals", "1.2345.6,1\r\n", false},
+                      NumberLineCase{"TwoPointsInTheSecond", "1,2.3.4\r\n", false},
+                      NumberLineCase{"MinusBeforePoint", "-.5,1\r\n", false},
+                      NumberLineCase{"MinusAtTheEnd", "1,2-\r\n", false},
+                      NumberLineCase{"EmptySecondFieldIsZero", "1,\r\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Many lines read together, with lines of other forms among them, read as
