@@ -220,11 +220,15 @@ __attribute__((target("ssse3,sse4.1"))) inline std::int64_t ShuffledDigits(const
 // bytes past the window. The digits go through ShuffledDigits when `shuffle`.
 [[gnu::always_inline]] inline Currency CheckedFieldValue(const char* p, const ByteMasks& m, int begin, int end,
                                                         bool shuffle) {
-  const bool negative = (m.minus >> begin) & 1;
-  const int first = begin + negative;
+  const unsigned negative = (m.minus >> begin) & 1;
+  const int first = begin + static_cast<int>(negative);
   const int pointAt = std::min(std::countr_zero(m.points & (~std::uint64_t{0} << begin)), end);
-  const int whole = std::clamp(pointAt - first, 0, 8);
-  const int decimals = std::clamp(end - pointAt - 1, 0, 4);
+  // Without a point the decimals count -1, which reads as none, as does any
+  // count out of range.
+  const unsigned wholeCount = static_cast<unsigned>(pointAt - first);
+  const unsigned decimalCount = static_cast<unsigned>(end - pointAt - 1);
+  const int whole = wholeCount <= 8 ? static_cast<int>(wholeCount) : 0;
+  const int decimals = decimalCount <= 4 ? static_cast<int>(decimalCount) : 0;
   std::int64_t raw;
 #if defined(__x86_64__)
   if (shuffle) {
@@ -236,7 +240,8 @@ __attribute__((target("ssse3,sse4.1"))) inline std::int64_t ShuffledDigits(const
     raw = static_cast<std::int64_t>(KnownDigits8(p + first, whole)) * Currency::kScale +
           static_cast<std::int64_t>(KnownDecimals4(p + pointAt + 1, decimals));
   }
-  return Currency::fromRaw(negative ? -raw : raw);
+  const std::int64_t sign = -static_cast<std::int64_t>(negative);
+  return Currency::fromRaw((raw ^ sign) - sign);
 }
 #endif
 
