@@ -121,6 +121,40 @@ struct ByteMasks {
   return ByteMasks{digits, equal('.'), equal(','), equal('-'), equal('\r'), equal('\n')};
 }
 
+#if defined(__x86_64__)
+// Whether the processor has AVX2, which ClassifyBytes64Wide needs.
+inline bool HasWideClassify() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t WideMask(__m256i low, __m256i high) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(low))) |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t WideEqual(__m256i low, __m256i high, char c) {
+  const __m256i cs = _mm256_set1_epi8(c);
+  return WideMask(_mm256_cmpeq_epi8(low, cs), _mm256_cmpeq_epi8(high, cs));
+}
+
+// ClassifyBytes64 in two loads of 32 bytes. Only where HasWideClassify().
+__attribute__((target("avx2"))) inline ByteMasks ClassifyBytes64Wide(const char* p) {
+  const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+  const __m256i shift = _mm256_set1_epi8(0x50);
+  const __m256i limit = _mm256_set1_epi8(-118);
+  const std::uint64_t digits = WideMask(_mm256_cmpgt_epi8(limit, _mm256_add_epi8(low, shift)),
+                                        _mm256_cmpgt_epi8(limit, _mm256_add_epi8(high, shift)));
+  return ByteMasks{digits,
+                   WideEqual(low, high, '.'),
+                   WideEqual(low, high, ','),
+                   WideEqual(low, high, '-'),
+                   WideEqual(low, high, '\r'),
+                   WideEqual(low, high, '\n')};
+}
+#endif
+
 // The bytes of a window that cannot stand where they are in a line of
 // plainly written numbers, when bit 0 starts a field: anything but digits,
 // points, commas and minus signs; a minus sign but first in its field and

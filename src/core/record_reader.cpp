@@ -133,12 +133,17 @@ int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int co
   // A window needs 16 bytes after it for the digit loads.
 #if defined(__x86_64__)
   const bool shuffle = detail::HasDigitShuffle();
+  const bool wide = detail::HasWideClassify();
 #else
   const bool shuffle = false;
 #endif
   while (done < count && data_.size() - pos_ >= 80) {
     const char* p = data_.data() + pos_;
+#if defined(__x86_64__)
+    const detail::ByteMasks m = wide ? detail::ClassifyBytes64Wide(p) : detail::ClassifyBytes64(p);
+#else
     const detail::ByteMasks m = detail::ClassifyBytes64(p);
+#endif
     const std::uint64_t notPlain = detail::NotPlain(m);
     // Line ends up to byte 62: a CR LF pair is then wholly in the window.
     const std::uint64_t ends = (m.returns | m.feeds) & ~(std::uint64_t{1} << 63);
