@@ -110,16 +110,20 @@ DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const
   // as a load of the month table does; the last (the expenses) goes into the
   // table.
   DailyProfitFigures figures;
-  std::vector<MonthRow> expenses;
+  std::vector<MonthRow> rows;
+  // The bytes of the files are read into the buffer of the last click: freed
+  // after every click, they would go back to the system and be asked for
+  // again each time. The files themselves are read afresh.
+  thread_local std::string bytes;
   DailyProfitTable cells;
   try {
     for (int k = 0; k < 3; ++k) {
       const std::filesystem::path path = MonthFilePath(dataDir, suffix, kDailyKinds[k]);
-      std::vector<MonthRow> rows;
-      if (const std::optional<std::string> bytes = ReadWholeFile(path))
-        rows = ParseMonthFile(*bytes, path.filename().string());
+      if (ReadWholeFile(path, bytes))
+        ParseMonthFileInto(bytes, path.filename().string(), rows);
+      else
+        rows.clear();
       AddKindToDailyProfit(figures, k, rows, taxFactor);
-      if (k == 2) expenses = std::move(rows);
     }
     FinishDailyProfit(figures);
     cells = DailyProfitCells(figures);
@@ -130,7 +134,7 @@ DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const
   selMonth = suffix;
   table.FileMonth = suffix;
   table.FileKind = kDailyKinds[2];
-  PutRows(table, std::move(expenses));
+  PutRows(table, std::move(rows));
   return cells;
 }
 

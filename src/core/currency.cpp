@@ -20,10 +20,11 @@ Currency FromRawChecked(__int128 raw) {
 }
 
 // a / b for b > 0, rounded to the nearest integer, a tie to the even one.
-__int128 DivideHalfEven(__int128 a, __int128 b) {
-  __int128 quotient = a / b;
-  const __int128 remainder = a % b;  // same sign as a
-  const __int128 twice = 2 * (remainder < 0 ? -remainder : remainder);
+template <class Integer>
+Integer DivideHalfEven(Integer a, Integer b) {
+  Integer quotient = a / b;
+  const Integer remainder = a % b;  // same sign as a
+  const Integer twice = 2 * (remainder < 0 ? -remainder : remainder);
   if (twice > b || (twice == b && quotient % 2 != 0)) quotient += a < 0 ? -1 : 1;
   return quotient;
 }
@@ -53,8 +54,12 @@ Currency Currency::fromDouble(double value) {
 }
 
 Currency Currency::operator*(Currency other) const {
+  // Nearly every product of amounts fits 64 bits, where dividing by the
+  // scale is a multiplication; the rest take 128 bits.
+  std::int64_t narrow = 0;
+  if (!__builtin_mul_overflow(raw_, other.raw_, &narrow)) return Currency(DivideHalfEven<std::int64_t>(narrow, kScale));
   const __int128 product = static_cast<__int128>(raw_) * other.raw_;
-  return FromRawChecked(DivideHalfEven(product, kScale));
+  return FromRawChecked(DivideHalfEven<__int128>(product, kScale));
 }
 
 Currency Int(Currency value) {

@@ -27,14 +27,25 @@ void MonthFileReader::readRow(std::string& name, std::string& attr, DayArray& am
   }
 }
 
-std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName) {
+void ParseMonthFileInto(std::string_view bytes, const std::string& displayName, std::vector<MonthRow>& rows) {
   MonthFileReader in(bytes, displayName);
-  std::vector<MonthRow> rows;
-  rows.reserve(std::min<std::size_t>(kMaxRows, bytes.size() / (kDays * 4 + 8) + 1));
+  std::size_t count = 0;
   while (in.hasNextRow()) {
-    MonthRow& row = rows.emplace_back();
+    if (count == rows.size()) {
+      if (rows.empty()) rows.reserve(std::min<std::size_t>(kMaxRows, bytes.size() / (kDays * 4 + 8) + 1));
+      rows.emplace_back();
+    }
+    MonthRow& row = rows[count++];
     in.readRow(row.name, row.attr, row.amount, row.settled);
+    row.amount[0] = {};
+    row.settled[0] = {};
   }
+  rows.resize(count);
+}
+
+std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName) {
+  std::vector<MonthRow> rows;
+  ParseMonthFileInto(bytes, displayName, rows);
   return rows;
 }
 

@@ -39,6 +39,10 @@ struct MonthRow {
 // the line when the file ends inside a row, holds more than 100 rows, holds
 // bytes that are not CP932 or numbers beyond the Currency range.
 std::vector<MonthRow> ParseMonthFile(std::string_view bytes, const std::string& displayName);
+// The same into `rows`, whose rows and strings are reused: a view that reads
+// several files one after another allocates for the first only. On an error
+// `rows` holds what was read so far.
+void ParseMonthFileInto(std::string_view bytes, const std::string& displayName, std::vector<MonthRow>& rows);
 // Encodes rows into the file's bytes. Throws EncodingError before anything is
 // produced when a name or attribute cannot be stored.
 std::string EncodeMonthFile(const std::vector<MonthRow>& rows);

@@ -24,13 +24,15 @@ KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
   std::array<bool, kStatementMonths + 1> present{};
   std::array<std::size_t, kStatementMonths + 1> rowCount{};
   KindYear year;
+  // One buffer for the bytes and one for the rows serve all twelve files.
+  std::string bytes;
+  std::vector<MonthRow> rows;
   for (int m = 1; m <= kStatementMonths; ++m) {
     const std::filesystem::path path = MonthFilePath(dataDir, MonthSuffix(m), kindCode);
     names[m] = path.filename().string();
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) continue;
+    if (!ReadWholeFile(path, bytes)) continue;
     present[m] = true;
-    std::vector<MonthRow> rows = ParseMonthFile(*bytes, names[m]);
+    ParseMonthFileInto(bytes, names[m], rows);
     rowCount[m] = rows.size();
     if (year.rows.size() < rows.size()) year.rows.resize(rows.size());
     try {
