@@ -4,14 +4,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
-#include <QString>
-#include <QStringList>
 
 namespace tarvelo {
 
@@ -59,7 +59,8 @@ QStringList RenderingRules() {
   // In the order fontconfig itself reads them.
   std::sort(names.begin(), names.end());
   QStringList paths;
-  for (const std::string& name : names) paths << QString::fromLatin1(kSystemRules) + QLatin1Char('/') + QString::fromStdString(name);
+  for (const std::string& name : names)
+    paths << QString::fromLatin1(kSystemRules) + QLatin1Char('/') + QString::fromStdString(name);
   return paths;
 }
 
@@ -108,8 +109,9 @@ bool InstallProgramFontSet() {
   FcConfig* config = FcConfigCreate();
   if (!config) return false;
   const QByteArray text = ConfigurationText(folders, RenderingRules());
-  const bool ready = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcFalse) &&
-                     FcConfigBuildFonts(config) && HoldsEveryIpaFamily(config) && FcConfigSetCurrent(config);
+  const bool ready =
+      FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.constData()), FcFalse) &&
+      FcConfigBuildFonts(config) && HoldsEveryIpaFamily(config) && FcConfigSetCurrent(config);
   // The library keeps its own reference to the configuration in use.
   FcConfigDestroy(config);
   return ready;
