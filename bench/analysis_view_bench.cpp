@@ -103,10 +103,12 @@ void KindTotalGraph(benchmark::State& state) {
   }
 }
 
-BENCHMARK(ReadDailyMonth)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DailyMonthClick)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ReadKindYear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(KindTotalGraph)->Unit(benchmark::kMicrosecond);
+// The ratios compare the fastest of seven runs of each, as in the other view
+// benchmarks.
+BENCHMARK(ReadDailyMonth)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(DailyMonthClick)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(ReadKindYear)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(KindTotalGraph)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
 
 
 }  // namespace

@@ -67,16 +67,11 @@ void ShowTotals(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LoadCreditTotals(t, dir, kFactor));
 }
 
-// Each measured seven times; the fastest repetitions are compared, the ones
-// least disturbed by other programs on the machine.
-void Measured(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", bench::Fastest)->DisplayAggregatesOnly(true);
-}
-
-BENCHMARK(LedgerReadOfOneKind)->Apply(Measured);
-BENCHMARK(ChooseItem)->Apply(Measured);
-BENCHMARK(LedgerReadOfAllFiles)->Apply(Measured);
-BENCHMARK(ShowTotals)->Apply(Measured);
+// The ratios compare the fastest of seven runs of each.
+BENCHMARK(LedgerReadOfOneKind)->Unit(benchmark::kMillisecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(ChooseItem)->Unit(benchmark::kMillisecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(LedgerReadOfAllFiles)->Unit(benchmark::kMillisecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(ShowTotals)->Unit(benchmark::kMillisecond)->Apply(bench::FastestOfSeven);
 
 }  // namespace
 

@@ -55,10 +55,12 @@ void NenLoadKind(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(NenLoad(year, table, dir, Currency::fromRaw(10500), missing));
 }
 
-BENCHMARK(RawReadMonthFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TukiLoadSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RawReadKind)->Unit(benchmark::kMicrosecond);
-BENCHMARK(NenLoadKind)->Unit(benchmark::kMicrosecond);
+// The ratios compare the fastest of seven runs of each, as in the view
+// benchmarks.
+BENCHMARK(RawReadMonthFile)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(TukiLoadSave)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(RawReadKind)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(NenLoadKind)->Unit(benchmark::kMicrosecond)->Apply(bench::FastestOfSeven);
 
 
 }  // namespace

@@ -16,6 +16,13 @@ namespace tarvelo::bench {
 // The statistic "min" of repetitions: the fastest run.
 inline double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
+// Seven repetitions of a benchmark, of which the reporter keeps the fastest:
+// on a shared machine the run least disturbed by other programs.
+// BENCHMARK(Name)->Unit(...)->Apply(bench::FastestOfSeven).
+inline void FastestOfSeven(benchmark::internal::Benchmark* b) {
+  b->Repetitions(7)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly();
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {

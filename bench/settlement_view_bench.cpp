@@ -62,11 +62,9 @@ void SettlementPageLines(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SettlementPage(s, input));
 }
 
-// The machine is shared: the fastest of several repetitions is the one least
-// disturbed by other programs, so the ratio compares minimums.
-
-BENCHMARK(LedgerReadOf36Files)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", bench::Fastest)->ReportAggregatesOnly();
-BENCHMARK(SettlementDisplay)->Unit(benchmark::kMillisecond)->Repetitions(7)->ComputeStatistics("min", bench::Fastest)->ReportAggregatesOnly();
+// The ratio compares the fastest of seven runs of each.
+BENCHMARK(LedgerReadOf36Files)->Unit(benchmark::kMillisecond)->Apply(bench::FastestOfSeven);
+BENCHMARK(SettlementDisplay)->Unit(benchmark::kMillisecond)->Apply(bench::FastestOfSeven);
 BENCHMARK(SettlementPageLines)->Unit(benchmark::kMicrosecond);
 
 
