@@ -24,11 +24,7 @@ namespace {
 QFont PageFont(double pointSize) { return JapaneseFont(Utf8("ＭＳ Ｐゴシック"), pointSize); }
 
 // "１日" .. "３１日": the day number in full-width digits.
-QString DayCaption(int day) {
-  QString digits = QString::number(day);
-  for (QChar& c : digits) c = QChar(0xFF10 + (c.unicode() - u'0'));
-  return digits + Utf8("日");
-}
+QString DayCaption(int day) { return FullWidthDigits(day) + Utf8("日"); }
 
 QPushButton* Button(QWidget* page, const char* name, const char* caption, double x, double y, double w, double h) {
   auto* b = new QPushButton(Utf8(caption), page);

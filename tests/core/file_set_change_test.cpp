@@ -3,9 +3,6 @@
 #include "core/file_set_change.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
@@ -49,16 +46,6 @@ std::vector<FileReplacement> Replacements(const Files& files) {
 
 void WriteFiles(const fs::path& dir, const Files& files) {
   for (const auto& [name, bytes] : files) std::ofstream(dir / name, std::ios::binary) << bytes;
-}
-
-// A process id that certainly belongs to no running process: a child that
-// has ended and been reaped.
-long DeadProcessId() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
 }
 
 void ClearHooks() {
@@ -194,7 +181,7 @@ void LeaveInterruptedChange(const fs::path& dir, long pid, const std::vector<std
 
 TEST_F(FileSetChange, RecoveryFinishesWhatTheJournalRecords) {
   WriteFiles(dir_, {{"M-1uri.DAT", "new M-1uri.DAT"}, {"M-2uri.DAT", "old"}, {"M-3uri.DAT", "old"}});
-  LeaveInterruptedChange(dir_, DeadProcessId(), {"M-2uri.DAT", "M-3uri.DAT"}, {"M-1uri.DAT"});
+  LeaveInterruptedChange(dir_, fixtures::DeadProcessId(), {"M-2uri.DAT", "M-3uri.DAT"}, {"M-1uri.DAT"});
 
   EXPECT_EQ(FinishInterruptedChange(dir_), (std::vector<std::string>{"M-2uri.DAT", "M-3uri.DAT"}));
   EXPECT_EQ(FolderBytes(dir_), (Files{{"M-1uri.DAT", "new M-1uri.DAT"},
@@ -259,7 +246,7 @@ TEST_P(StaleSideFiles, OnlyOursOfAnEndedProcessIsRemoved) {
   fixtures::TempAppDir app;
   const fs::path dir = app.yearDir("2003");
   std::ofstream(dir / "M-5uri.DAT") << "data";
-  const std::string name = WithPid(c.name, DeadProcessId());
+  const std::string name = WithPid(c.name, fixtures::DeadProcessId());
   if (c.folder) {
     fs::create_directory(dir / name);
     std::ofstream(dir / name / "adl.dat") << "x";
@@ -289,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StaleSideFilesWithJournal, StagedFilesOfAPendingChangeStay) {
   fixtures::TempAppDir app;
   const fs::path dir = app.yearDir("2003");
-  LeaveInterruptedChange(dir, DeadProcessId(), {"M-2uri.DAT"}, {});
+  LeaveInterruptedChange(dir, fixtures::DeadProcessId(), {"M-2uri.DAT"}, {});
   const Files before = FolderBytes(dir);
   RemoveStaleSideFiles(dir);
   EXPECT_EQ(FolderBytes(dir), before);

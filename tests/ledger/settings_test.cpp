@@ -1,13 +1,12 @@
 // "tarvelo.ini" and "adl.dat": reading, writing and the derived values.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "core/error.h"
+#include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
 #include "ledger/settings.h"
 
@@ -184,14 +183,6 @@ TEST(Settings, UnreadableSettingsFileIsReported) {
 
 // --- opening a year folder after an interrupted run ----------------------------
 
-long DeadProcessId() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 // A run killed after it had recorded a change of "adl.dat" (rate 5 to 8) but
 // before the new file was in place, with leftovers beside the program and in
 // the year. The next load finishes the change before it reads the user
@@ -201,7 +192,7 @@ TEST(OpeningAYearFolder, FinishesAnInterruptedChangeBeforeReadingAndRemovesLefto
   fixtures::WriteSettingsFileRaw(app.path(), "2003");
   const fs::path year = app.yearDir("2003");
   fixtures::WriteUserInfoFile(year, kTexts, "5");
-  const std::string pid = std::to_string(DeadProcessId());
+  const std::string pid = std::to_string(fixtures::DeadProcessId());
   const std::string staged = ".adl.dat." + pid + "-0.new";
   fixtures::WriteUserInfoFile(app.path(), kTexts, "8");
   fs::rename(app.path() / "adl.dat", year / staged);
