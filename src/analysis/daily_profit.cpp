@@ -1,7 +1,5 @@
 #include "analysis/daily_profit.h"
 
-#include <charconv>
-#include <cstdlib>
 
 #include "core/error.h"
 #include "core/file_io.h"
@@ -16,9 +14,12 @@ constexpr std::string_view kMargin = "#.#% ";
 
 DailyCell AmountCell(Currency value) { return {Format(value, kAmount), value < Currency()}; }
 
-DailyCell RateCell(const DayFigures& day, float rate) {
+// The margin is kept in single precision and its sign colours the cell, but
+// the text comes from the double quotient: a single can round across a tie
+// (12.34999967 % is 0.1235f, which would show "12.4%").
+DailyCell RateCell(const DayFigures& day, Currency part, float rate) {
   if (!day.hasRates) return {};
-  return {Format(RateAsDecimal(rate), kMargin), rate < 0};
+  return {Format(part.toDouble() / day.sales.toDouble(), kMargin), rate < 0};
 }
 
 float Rate(Currency part, Currency whole) {
@@ -83,9 +84,9 @@ DailyProfitTable DailyProfitCells(const DailyProfitFigures& f) {
     if (f.kindHasItems[1]) cell(DailyColumn::Purchases) = AmountCell(day.purchases);
     if (f.kindHasItems[2]) cell(DailyColumn::Expenses) = AmountCell(day.expenses);
     cell(DailyColumn::Gross) = AmountCell(day.gross);
-    cell(DailyColumn::GrossMargin) = RateCell(day, day.grossRate);
+    cell(DailyColumn::GrossMargin) = RateCell(day, day.gross, day.grossRate);
     cell(DailyColumn::Net) = AmountCell(day.net);
-    cell(DailyColumn::NetMargin) = RateCell(day, day.netRate);
+    cell(DailyColumn::NetMargin) = RateCell(day, day.net, day.netRate);
     cell(DailyColumn::GrossCum) = AmountCell(day.grossCum);
     cell(DailyColumn::NetCum) = AmountCell(day.netCum);
   }
@@ -93,14 +94,6 @@ DailyProfitTable DailyProfitCells(const DailyProfitFigures& f) {
               Format(f.grossTotal, kAmount),  Format(f.grossMargin, kMargin),   Format(f.netTotal, kAmount),
               Format(f.netMargin, kMargin)};
   return t;
-}
-
-double RateAsDecimal(float rate) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, rate);
-  if (ec != std::errc()) return rate;
-  *end = '\0';
-  return std::strtod(buffer, nullptr);
 }
 
 DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const std::string& dataDir, int month,

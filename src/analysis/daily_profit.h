@@ -66,10 +66,6 @@ struct DailyProfitTable {
 // Amounts in "#,##0 ", margins in "#.#% ".
 DailyProfitTable DailyProfitCells(const DailyProfitFigures& figures);
 
-// A single-precision rate as the decimal it stands for (0.0025f as 0.0025, not
-// 0.00249999994...), so that display rounding sees the same tie the user would.
-double RateAsDecimal(float rate);
-
 // What a click on a month button does: reads the three files of month index
 // `month` (1..12) from `dataDir` (a missing file holds no items) and computes
 // the table. Every file is read before anything changes: a damaged file throws

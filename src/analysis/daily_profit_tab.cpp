@@ -47,7 +47,9 @@ void DailyProfitTab::chooseMonth(int monthIndex) {
   try {
     table = ShowDailyProfit(state_.month, state_.SelMonth, state_.DataDir(), month, state_.TaxFactor());
   } catch (const std::exception& e) {
-    // The table stays empty; the user may pick another month.
+    // The table stays empty and no month is shown as chosen, as after a
+    // reset; the user may pick another month or the same one again.
+    ClearOptionGroup(grid_.monthGroup);
     dialogs_.message(CannotShowMessage(month, e.what()), Buttons::Ok, Icon::Warning);
     return;
   }

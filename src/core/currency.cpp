@@ -68,11 +68,5 @@ Currency Int(Currency value) {
   return Currency::fromInt(units);
 }
 
-Currency IntOfDouble(double value) {
-  if (!std::isfinite(value)) throw CurrencyOverflow("金額として扱えない数値（無限大または非数）です");
-  const double floored = std::floor(value);
-  if (floored > static_cast<double>(kMaxUnits) || floored < static_cast<double>(kMinUnits)) detail::ThrowCurrencyOverflow();
-  return Currency::fromInt(static_cast<std::int64_t>(floored));
-}
 
 }  // namespace tarvelo

@@ -67,7 +67,5 @@ inline Currency Currency::operator-() const { return Currency() - *this; }
 
 // Int(): the largest whole number not above the value (towards minus infinity).
 Currency Int(Currency value);
-// Int() of a double, e.g. of a quotient computed in double precision.
-Currency IntOfDouble(double value);
 
 }  // namespace tarvelo

@@ -9,7 +9,10 @@ Currency DaySum(const DayColumn& days) {
 }
 
 ItemTotals ItemTotalsByTaxMode(Currency plainSum, const std::string& attr, Currency taxFactor) {
-  if (IsTaxInclusive(attr)) return {IntOfDouble(plainSum.toDouble() / taxFactor.toDouble()), plainSum};
+  // The quotient is taken to Currency before it is rounded down, as every
+  // double is: 1100 / 1.1 is 999.9999999999999 in binary, and flooring that
+  // double would show 999.
+  if (IsTaxInclusive(attr)) return {Int(Currency::fromDouble(plainSum.toDouble() / taxFactor.toDouble())), plainSum};
   if (IsTaxExclusive(attr)) return {plainSum, Int(plainSum * taxFactor)};
   return {plainSum, plainSum};
 }

@@ -169,6 +169,7 @@ TEST_F(DailyProfitTabTest, DamagedFileIsNamedAndLeavesTheTableEmpty) {
   EXPECT_TRUE(prompts()[0].contains(U("M-4kei.DAT"))) << prompts()[0].toStdString();
   for (int d = 1; d <= 31; ++d) EXPECT_EQ(rowTexts(d), QStringList(9, QString())) << d;
   EXPECT_EQ(totals(), QStringList(9, QString()));
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(Indexed("Option3", i))) << i;
 
   clickMonth(3);  // the program stays usable
   EXPECT_EQ(text(U("Label15")), U("800 "));

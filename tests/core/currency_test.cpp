@@ -114,15 +114,5 @@ TEST(CurrencyTest, FromDoubleRefusesWhatDoesNotFit) {
     EXPECT_THROW(Currency::fromDouble(v), CurrencyOverflow) << v;
 }
 
-TEST(CurrencyTest, IntOfDoubleFloorsTheDouble) {
-  EXPECT_EQ(IntOfDouble(1051.0 / 1.05), R(1000'0000));
-  EXPECT_EQ(IntOfDouble(-0.5), R(-1'0000));
-  EXPECT_EQ(IntOfDouble(1050.9999999999998), R(1050'0000));
-  EXPECT_EQ(IntOfDouble(-922337203685477.0), R(-922337203685477'0000));
-  EXPECT_THROW(IntOfDouble(1e20), CurrencyOverflow);
-  EXPECT_THROW(IntOfDouble(-922337203685477.5), CurrencyOverflow);
-  EXPECT_THROW(IntOfDouble(std::nan("")), CurrencyOverflow);
-}
-
 }  // namespace
 }  // namespace tarvelo

@@ -38,6 +38,39 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalsCase{"EmptyAttribute", "", 1000, 1000, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// At 10 and 8 percent many tax-inclusive sums divide to a double just below
+// a whole number (1100 / 1.1 is 999.9999999999999): the net must not lose a yen.
+struct InclusiveRateCase {
+  const char* name;
+  double factor;
+  double sum;
+  double withoutTax;
+};
+void PrintTo(const InclusiveRateCase& c, std::ostream* os) { *os << c.name; }
+
+class InclusiveRateTest : public ::testing::TestWithParam<InclusiveRateCase> {};
+
+TEST_P(InclusiveRateTest, NetIsExact) {
+  const InclusiveRateCase& c = GetParam();
+  const ItemTotals totals = ItemTotalsByTaxMode(Currency::fromDouble(c.sum), "内掛月末", Currency::fromDouble(c.factor));
+  EXPECT_EQ(totals.withoutTax, Currency::fromDouble(c.withoutTax));
+  EXPECT_EQ(totals.withTax, Currency::fromDouble(c.sum));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, InclusiveRateTest,
+    ::testing::Values(InclusiveRateCase{"TenPercent1100", 1.1, 1100, 1000},
+                      InclusiveRateCase{"TenPercent2200", 1.1, 2200, 2000},
+                      InclusiveRateCase{"TenPercent3300", 1.1, 3300, 3000},
+                      InclusiveRateCase{"TenPercent7700", 1.1, 7700, 7000},
+                      InclusiveRateCase{"TenPercentRoundsDown", 1.1, 1000, 909},
+                      InclusiveRateCase{"EightPercent540", 1.08, 540, 500},
+                      InclusiveRateCase{"EightPercent1080", 1.08, 1080, 1000},
+                      InclusiveRateCase{"EightPercentRoundsDown", 1.08, 1000, 925},
+                      InclusiveRateCase{"FivePercent1050", 1.05, 1050, 1000},
+                      InclusiveRateCase{"FivePercentRoundsDown", 1.05, 1000, 952}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ShareCase {
   const char* name;
   double rowTotal;

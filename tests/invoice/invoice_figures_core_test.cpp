@@ -109,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TaxCase{"ExclusiveFractionAsShown", "外掛月末", "10000.5", 10000.5, 10500, 499}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// 1100 / 1.1 and 540 / 1.08 are just below a whole number as doubles; the
+// page must still bill 1,000 and 500 with a tax of 100 and 40.
+TEST(InvoiceFiguresTest, InclusiveNetAtTenAndEightPercentIsExact) {
+  DayColumn days{};
+  days[1] = Currency::fromInt(1100);
+  const InvoiceFigures ten = BillingFigures(days, DayColumn{}, kMonthEndClosing, "内掛月末", Currency::fromDouble(1.1));
+  EXPECT_EQ(ten.totals.withoutTax, Currency::fromInt(1000));
+  EXPECT_EQ(ten.tax, Currency::fromInt(100));
+  days[1] = Currency::fromInt(540);
+  const InvoiceFigures eight = BillingFigures(days, DayColumn{}, kMonthEndClosing, "内掛月末", Currency::fromDouble(1.08));
+  EXPECT_EQ(eight.totals.withoutTax, Currency::fromInt(500));
+  EXPECT_EQ(eight.tax, Currency::fromInt(40));
+}
+
 TEST(InvoiceFiguresTest, SumBeyondTheRangeIsRefused) {
   DayColumn days{};
   days[1] = Currency::fromRaw(INT64_MAX);
