@@ -21,16 +21,23 @@ QString Amount(Currency value) { return Utf8(Format(value, "#,##0")); }
 // What the three kind buttons choose: the file kind and the column headings.
 struct KindHeadings {
   const char* code;
+  const char* name;
   const char* amount;
   const char* received;
   const char* balance;
   const char* running;
 };
 constexpr KindHeadings kKinds[] = {
-    {"uri", "売上金額", "入金金額", "売掛残", "累計売掛残"},
-    {"shi", "仕入金額", "支払金額", "支払残", "累計支払残"},
-    {"kei", "経費金額", "支払金額", "支払残", "累計支払残"},
+    {"uri", "売上", "売上金額", "入金金額", "売掛残", "累計売掛残"},
+    {"shi", "仕入", "仕入金額", "支払金額", "支払残", "累計支払残"},
+    {"kei", "経費", "経費金額", "支払金額", "支払残", "累計支払残"},
 };
+
+const KindHeadings& KindOf(const std::string& code) {
+  for (const KindHeadings& kind : kKinds)
+    if (code == kind.code) return kind;
+  return kKinds[0];
+}
 
 constexpr const char* kChooseItem = "上のリストから項目を選んでください";
 
@@ -70,23 +77,28 @@ QString EntryMessage(BalanceEntryError error) {
   }
 }
 
-QString SettlementOutOfRangeMessage() {
-  return Utf8("金額が大きすぎるため、この前年残は記録できません。\n前年残は変更していません。");
+// `what` is the amount of the table that the entered balance would put out of range.
+QString BalanceOutOfRangeMessage(const QString& what) {
+  return Utf8("この前年残では") + what +
+         Utf8("が大きすぎて表示できなくなるため、記録できません。\n前年残は変更していません。");
+}
+
+QString FileMissingMessage(const QString& file) {
+  return file + Utf8("が見つかりません。\n前年残は変更していません。");
 }
 
 QString CannotReadOpeningMessage(const QString& file, const std::string& detail) {
-  return Utf8("データファイル「") + file + Utf8("」を読み込めませんでした。前年残は変更していません。\n") +
-         Utf8(kUnreadable) + Utf8(detail);
+  return file + Utf8("を読み込めませんでした。前年残は変更していません。\n") + Utf8(kUnreadable) + Utf8(detail);
 }
 
 QString ItemMissingMessage(const QString& file, const std::string& name) {
-  return Utf8("データファイル「") + file + Utf8("」の同じ行に「") + Utf8(name) +
+  return file + Utf8("の同じ行に「") + Utf8(name) +
          Utf8("」が見つかりません。\n前年残は変更していません。項目を選び直してください。");
 }
 
 QString CannotSaveMessage(const QString& file, const std::string& detail) {
-  return Utf8("データファイル「") + file +
-         Utf8("」に書き込めませんでした。前年残は変更されていません。\n"
+  return file +
+         Utf8("に書き込めませんでした。前年残は変更されていません。\n"
               "画面にはファイルに保存されている内容を表示しています。\n\n") +
          Utf8(detail);
 }
@@ -238,30 +250,31 @@ void CreditTab::storeOpeningBalance() {
     return;
   }
 
-  const StoreResult result =
-      StoreOpeningBalance(state_.month, state_.DataDir(), shownItem_, *entry.value, state_.TaxFactor());
+  const StoreResult result = StoreOpeningBalance(state_.month, state_.DataDir(), shownItem_, shownTable_,
+                                                 *entry.value, state_.TaxFactor());
   switch (result.status) {
     case StoreStatus::Stored:
       ui_.openingBalance->clear();
-      try {
-        shownTable_ = WithOpeningBalance(shownTable_, result.openingAmount, *entry.value);
-        showTable(shownTable_);
-      } catch (const CurrencyOverflow&) {
-        // Stored, but a running balance leaves the range: show what the files hold.
-        loadAndShowItem();
-      }
+      shownTable_ = result.table;
+      showTable(shownTable_);
+      break;
+    case StoreStatus::FileMissing:
+      warn(FileMissingMessage(openingFileText()));
       break;
     case StoreStatus::LoadFailed:
-      warn(CannotReadOpeningMessage(openingFileName(), result.detail));
+      warn(CannotReadOpeningMessage(openingFileText(), result.detail));
       break;
     case StoreStatus::ItemMissing:
-      warn(ItemMissingMessage(openingFileName(), shownItem_.name));
+      warn(ItemMissingMessage(openingFileText(), shownItem_.name));
       break;
     case StoreStatus::OutOfRange:
-      warn(SettlementOutOfRangeMessage());
+      warn(BalanceOutOfRangeMessage(Utf8("前年12月の") + Utf8(KindOf(shownItem_.kind).received)));
+      break;
+    case StoreStatus::RunningOutOfRange:
+      warn(BalanceOutOfRangeMessage(Utf8(KindOf(shownItem_.kind).running)));
       break;
     case StoreStatus::SaveFailed: {
-      const QString file = openingFileName();
+      const QString file = openingFileText();
       const std::string detail = result.detail;
       loadAndShowItem();
       warn(CannotSaveMessage(file, detail));
@@ -270,12 +283,14 @@ void CreditTab::storeOpeningBalance() {
   }
 }
 
-QString CreditTab::openingFileName() const {
+QString CreditTab::openingFileText() const {
+  QString name;
   try {
-    return Utf8(MonthFilePath(state_.DataDir(), MonthSuffix(0), shownItem_.kind).filename().string());
+    name = Utf8(MonthFilePath(state_.DataDir(), MonthSuffix(0), shownItem_.kind).filename().string());
   } catch (const std::exception&) {
-    return Utf8(MonthFileName(MonthSuffix(0), shownItem_.kind));
+    name = Utf8(MonthFileName(MonthSuffix(0), shownItem_.kind));
   }
+  return Utf8("前年12月の") + Utf8(KindOf(shownItem_.kind).name) + Utf8("のデータファイル「") + name + Utf8("」");
 }
 
 // --- displays ------------------------------------------------------------------------

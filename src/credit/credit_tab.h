@@ -41,7 +41,9 @@ class CreditTab : public TabPage {
   void emptyTotals();
   void clearList();
   void forgetShownItem();
-  QString openingFileName() const;
+  // The previous December's file of the shown item's kind, named with what
+  // it is: 前年12月の売上のデータファイル「M-0uri.DAT」.
+  QString openingFileText() const;
 
   void warn(const QString& prompt);
 

@@ -101,12 +101,32 @@ std::optional<std::size_t> SettledFieldStart(std::string_view line) {
   return comma + 1;
 }
 
+// Whether `bytes` read as rows 1 .. RowCount of `table`: the same names,
+// attributes, amounts and settled amounts, and no row more or less.
+bool ReadsAs(std::string_view bytes, const MonthTable& table, const std::string& displayName) {
+  std::vector<MonthRow> rows;
+  try {
+    rows = ParseMonthFile(bytes, displayName);
+  } catch (const FileError&) {
+    return false;
+  }
+  if (rows.size() != static_cast<std::size_t>(table.RowCount)) return false;
+  for (int r = 1; r <= table.RowCount; ++r) {
+    const MonthRow& read = rows[static_cast<std::size_t>(r - 1)];
+    if (read.name != table.ItemName[r] || read.attr != table.ItemAttr[r]) return false;
+    for (int day = 1; day <= kDays; ++day)
+      if (read.amount[day] != table.DayAmount[r][day] || read.settled[day] != table.DaySettled[r][day]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> WithSettledAmounts(std::string_view bytes, int rowCount, int row,
                                               const DayColumn& settled) {
   // The reader also takes fields spread over lines otherwise; only a file of
-  // one row to 32 lines can be changed line by line.
+  // one row to 32 lines can be changed line by line, and only the read-back
+  // of the result shows that the file is one.
   const std::optional<std::vector<LineSpan>> lines = Lines(bytes);
   if (!lines || lines->size() != static_cast<std::size_t>(rowCount) * (kDays + 1)) return std::nullopt;
   if (row < 1 || row > rowCount) return std::nullopt;
@@ -148,46 +168,57 @@ BalanceEntry ReadOpeningBalance(std::string_view typed) {
 }
 
 StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, const CreditItem& item,
-                                Currency balance, Currency taxFactor) {
+                                const CreditTable& shown, Currency balance, Currency taxFactor) {
   shared.FileMonth = MonthSuffix(0);
   shared.FileKind = item.kind;
   // The file is read once: its bytes fill the table and are then changed in
   // place, so what is written is what was checked.
   const std::filesystem::path path = MonthFilePath(dataDir, shared.FileMonth, shared.FileKind);
+  const std::string fileName = path.filename().string();
   std::optional<std::string> bytes;
   try {
     bytes = ReadWholeFile(path);
-    LoadMonthBytes(shared, bytes ? std::string_view(*bytes) : std::string_view(), path.filename().string(), taxFactor);
+    if (!bytes) return {StoreStatus::FileMissing, {}, {}, {}};
+    LoadMonthBytes(shared, *bytes, fileName, taxFactor);
   } catch (const std::exception& e) {
-    return {StoreStatus::LoadFailed, {}, e.what()};
+    return {StoreStatus::LoadFailed, {}, {}, e.what()};
   }
   const int row = item.row;
-  if (row < 1 || row > shared.RowCount || shared.ItemName[row] != item.name) return {StoreStatus::ItemMissing, {}, {}};
+  if (row < 1 || row > shared.RowCount || shared.ItemName[row] != item.name)
+    return {StoreStatus::ItemMissing, {}, {}, {}};
 
+  // Everything the new balance gives is computed before anything is written:
+  // a balance that would leave an amount of the table out of range is not stored.
   StoreResult result;
   DayColumn settled{};
   try {
     result.openingAmount = TaxAdjusted(DaySum(shared.DayAmount[row]), shared.ItemAttr[row], taxFactor);
     settled[kDays] = result.openingAmount - balance;
   } catch (const CurrencyOverflow&) {
-    return {StoreStatus::OutOfRange, {}, {}};
+    return {StoreStatus::OutOfRange, {}, {}, {}};
+  }
+  try {
+    result.table = WithOpeningBalance(shown, result.openingAmount, balance);
+  } catch (const CurrencyOverflow&) {
+    return {StoreStatus::RunningOutOfRange, result.openingAmount, {}, {}};
   }
 
   const DayColumn old = shared.DaySettled[row];
   shared.DaySettled[row] = settled;
   try {
     // Only the item's settled amounts change: the file's other bytes are kept
-    // as they are, in whatever number form another program wrote them. A file
-    // laid out otherwise is written whole from the table.
-    const std::optional<std::string> patched =
-        bytes ? WithSettledAmounts(*bytes, shared.RowCount, row, settled) : std::nullopt;
-    if (patched)
+    // as they are, in whatever number form another program wrote them. When
+    // the changed bytes do not read back as the table (a file laid out on
+    // other lines than the standard ones), the file is written whole from
+    // the table, so that every amount survives.
+    const std::optional<std::string> patched = WithSettledAmounts(*bytes, shared.RowCount, row, settled);
+    if (patched && ReadsAs(*patched, shared, fileName))
       WriteWholeFile(path, *patched);
     else
       TukiSave(shared, dataDir);
   } catch (const std::exception& e) {
     shared.DaySettled[row] = old;
-    return {StoreStatus::SaveFailed, result.openingAmount, e.what()};
+    return {StoreStatus::SaveFailed, result.openingAmount, {}, e.what()};
   }
   return result;
 }

@@ -4,11 +4,17 @@
 // by rewriting the item's received or paid amounts of that month, so that its
 // amount minus them equals the balance: days 1 .. 30 become 0, day 31 holds
 // the whole difference. Nothing else of the file changes.
+//
+// A file is changed line by line where its layout allows it, so that the
+// other rows keep their bytes; the changed bytes are read back before they
+// are written, and when they do not read as the intended rows the file is
+// written whole in the standard layout instead.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/currency.h"
+#include "credit/credit_table.h"
 #include "entry/item_figures.h"
 #include "ledger/month_table.h"
 
@@ -39,30 +45,40 @@ struct CreditItem {
 };
 
 enum class StoreStatus {
-  Stored,       // the file holds the new balance
-  LoadFailed,   // the "-0" file could not be read; nothing was written
-  ItemMissing,  // the "-0" file has no row of that name at that position; nothing written
-  OutOfRange,   // amount - balance leaves the range of Currency; nothing written
-  SaveFailed,   // the write failed; the file is as it was
+  Stored,             // the file holds the new balance
+  FileMissing,        // there is no "-0" file of the kind; nothing was written
+  LoadFailed,         // the "-0" file could not be read; nothing was written
+  ItemMissing,        // the "-0" file has no row of that name at that position; nothing written
+  OutOfRange,         // amount - balance leaves the range of Currency; nothing written
+  RunningOutOfRange,  // a running balance of the new table leaves the range; nothing written
+  SaveFailed,         // the write failed; the file is as it was
 };
 
 struct StoreResult {
   StoreStatus status = StoreStatus::Stored;
   Currency openingAmount;  // the previous December's tax-adjusted amount, as the file holds it
+  CreditTable table;       // Stored: the item's table with the new balance
   std::string detail;      // the error text of LoadFailed and SaveFailed
 };
 
 // The bytes of a month file of `rowCount` rows, one row to 32 lines, with the
 // settled amounts of row `row` (1-based) replaced by `settled`; every other
-// byte as it was. nullopt when the file is not laid out that way.
+// byte as it was. nullopt when the file does not have that many lines or a
+// day line of the row has no second field. The line count alone does not
+// prove the layout (a row of 33 lines and one of 31 add up to 64 as well):
+// the result is to be read back before it is used.
 std::optional<std::string> WithSettledAmounts(std::string_view bytes, int rowCount, int row,
                                               const DayColumn& settled);
 
 // Reads the item's "-0" file afresh into the shared month table (FileMonth
 // "-0", FileKind the item's kind), sets the item's received or paid amounts
-// of that month to give `balance` and writes them to the file, keeping its
-// other bytes. After a failed write the table holds the rows as the file still has them.
+// of that month to give `balance` and writes them to the file, keeping the
+// other bytes where the file's layout allows it and writing it whole
+// otherwise. `shown` is the item's table as shown: the table the balance
+// gives is computed from it before anything is written, and a balance whose
+// table leaves the range of Currency is refused. After a failed write the
+// shared table holds the rows as the file still has them.
 StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, const CreditItem& item,
-                                Currency balance, Currency taxFactor);
+                                const CreditTable& shown, Currency balance, Currency taxFactor);
 
 }  // namespace tarvelo

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/record_writer.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -84,8 +86,8 @@ class StoreOpeningBalanceTest : public ::testing::Test {
   void TearDown() override { SetWriteFaultForTesting(nullptr); }
 
   std::filesystem::path file(const std::string& name) const { return std::filesystem::path(dataDir_) / name; }
-  StoreResult store(const CreditItem& item, double balance) {
-    return StoreOpeningBalance(shared_, dataDir_, item, Yen(balance), kFactor);
+  StoreResult store(const CreditItem& item, double balance, const CreditTable& shown = {}) {
+    return StoreOpeningBalance(shared_, dataDir_, item, shown, Yen(balance), kFactor);
   }
 
   const Row first_{"店頭売上", "内現**", {{31, "700"}}, {{31, "700"}}};
@@ -136,7 +138,7 @@ TEST(StoreOpeningBalanceSampleTest, AFileWrittenByAnotherProgramChangesOnlyInThe
     const std::vector<std::string> before = Lines(fixtures::ReadBytes(path));
     const auto folderBefore = fixtures::FolderBytes(dataDir);
 
-    ASSERT_EQ(StoreOpeningBalance(shared, dataDir, {"uri", 2, shared.ItemName[2]}, Yen(1234), kFactor).status,
+    ASSERT_EQ(StoreOpeningBalance(shared, dataDir, {"uri", 2, shared.ItemName[2]}, {}, Yen(1234), kFactor).status,
               StoreStatus::Stored);
 
     const std::vector<std::string> after = Lines(fixtures::ReadBytes(path));
@@ -184,6 +186,84 @@ TEST_F(StoreOpeningBalanceTest, NumbersInAnotherFormKeepTheirBytesOutsideTheItem
   EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), other + stored + empty);
 }
 
+// --- files laid out on other lines ---------------------------------------------------
+//
+// The reader takes a row's 64 fields on any lines; these files put them on
+// other lines than one row to 32 lines, and some of them still have 32 lines
+// to a row on average.
+
+// The row's fields (name, attribute, then amount and settled amount of days
+// 1 .. 31) on lines of `fieldsPerLine` fields each; the fields left after
+// them go two to a line.
+std::string RowOnLines(const Row& row, std::vector<int> fieldsPerLine) {
+  std::vector<std::string> fields = {"\"" + fixtures::Sjis(row.name) + "\"", "\"" + fixtures::Sjis(row.attr) + "\""};
+  for (int day = 1; day <= 31; ++day) {
+    fields.push_back(row.amount.contains(day) ? row.amount.at(day) : "0");
+    fields.push_back(row.settled.contains(day) ? row.settled.at(day) : "0");
+  }
+  std::string out;
+  std::size_t next = 0;
+  for (std::size_t line = 0; next < fields.size(); ++line) {
+    const std::size_t count = line < fieldsPerLine.size() ? static_cast<std::size_t>(fieldsPerLine[line]) : 2;
+    for (std::size_t i = 0; i < count; ++i) out += (i ? "," : "") + fields[next++];
+    out += "\r\n";
+  }
+  return out;
+}
+
+struct LayoutCase {
+  const char* name;
+  std::vector<int> lines[3];  // fields per line of the three rows, standard lines after them
+  int row;                    // the row whose balance is stored
+};
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class StoreInOtherLayoutTest : public StoreOpeningBalanceTest, public ::testing::WithParamInterface<LayoutCase> {
+ protected:
+  const std::vector<Row> rows_ = {
+      {"A", "内現**", {{1, "1000"}, {2, "2000"}}, {{1, "1000"}, {2, "2000"}}},
+      {"B", "無掛月末", {{1, "2000"}, {2, "5"}}, {{1, "300"}, {31, "7"}}},
+      {"C", "外掛20日", {{31, "7"}}, {{30, "3"}}},
+  };
+};
+
+TEST_P(StoreInOtherLayoutTest, KeepsEveryAmountAndTheFileReads) {
+  const LayoutCase& c = GetParam();
+  std::string bytes;
+  for (int r = 0; r < 3; ++r) bytes += RowOnLines(rows_[r], c.lines[r]);
+  {
+    std::ofstream out(file("M-0uri.DAT"), std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  const auto before = fixtures::FolderBytes(dataDir_);
+
+  const Row& item = rows_[c.row - 1];
+  const StoreResult result = store({"uri", c.row, item.name}, 100);
+  ASSERT_EQ(result.status, StoreStatus::Stored) << result.detail;
+
+  std::vector<Row> stored = rows_;
+  stored[c.row - 1].settled = {{31, EncodeNumber(result.openingAmount - Yen(100))}};
+  std::vector<MonthRow> read;
+  ASSERT_NO_THROW(read = ParseMonthFile(fixtures::ReadBytes(file("M-0uri.DAT")), "M-0uri.DAT"));
+  EXPECT_EQ(EncodeMonthFile(read), fixtures::MonthFileBytes(stored));
+  EXPECT_EQ(fixtures::DifferingFiles(before, fixtures::FolderBytes(dataDir_)),
+            std::vector<std::string>{"M-0uri.DAT"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, StoreInOtherLayoutTest,
+    ::testing::Values(
+        // 33 lines and 31 lines: the item's lines start one line early.
+        LayoutCase{"NameAndAttributeOnTwoLinesBeforeTwoDaysOnOneLine", {{1, 1}, {2, 4}, {}}, 2},
+        // 32 lines, but the first day stands beside the attribute.
+        LayoutCase{"FirstDayBesideTheAttribute", {{}, {1, 3}, {}}, 2},
+        // 31 lines and 33 lines: the next row's first line follows the item's days.
+        LayoutCase{"TwoDaysOnOneLineBeforeADayOnTwoLines", {{2, 4}, {2, 1, 1}, {}}, 1},
+        // The item's own lines are where they are expected, the others not.
+        LayoutCase{"OtherRowsOnOtherLines", {{1, 1}, {2, 4}, {}}, 3},
+        LayoutCase{"EveryRowOnOneLine", {{64}, {64}, {64}}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StoreOpeningBalanceTest, TaxExclusiveAmountAndABalanceAboveItGiveANegativeSettlement) {
   // 999 at 5 % is 1,048 booked; a balance of 2,000 means -952 settled.
   ASSERT_EQ(store({"uri", 3, "①番館～カフェ"}, 2000).status, StoreStatus::Stored);
@@ -208,6 +288,7 @@ struct RefusalCase {
   CreditItem item;
   double balance;
   StoreStatus status;
+  long long januaryAmount = 0;  // booked in January in the table shown for the item
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
@@ -216,7 +297,9 @@ class StoreRefusalTest : public StoreOpeningBalanceTest, public ::testing::WithP
 TEST_P(StoreRefusalTest, WritesNothing) {
   const RefusalCase& c = GetParam();
   const auto before = fixtures::FolderBytes(dataDir_);
-  EXPECT_EQ(store(c.item, c.balance).status, c.status);
+  std::array<ItemMonthSums, kMonths> sums{};
+  sums[1].amount = Currency::fromInt(c.januaryAmount);
+  EXPECT_EQ(store(c.item, c.balance, MakeCreditTable(sums)).status, c.status);
   EXPECT_EQ(fixtures::DifferingFiles(before, fixtures::FolderBytes(dataDir_)), std::vector<std::string>{});
 }
 
@@ -227,8 +310,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AnotherItemInTheRow", {"uri", 2, "青葉商事"}, 100, StoreStatus::ItemMissing},
         RefusalCase{"RowBeyondTheFile", {"uri", 4, "新しい客"}, 100, StoreStatus::ItemMissing},
         RefusalCase{"NoItemChosen", {"uri", 0, ""}, 100, StoreStatus::ItemMissing},
-        RefusalCase{"KindWithoutFiles", {"kei", 1, "店頭売上"}, 100, StoreStatus::ItemMissing},
-        RefusalCase{"SettlementBeyondTheRange", {"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, -922337203685477, StoreStatus::OutOfRange}),
+        RefusalCase{"KindWithoutFiles", {"kei", 1, "店頭売上"}, 100, StoreStatus::FileMissing},
+        RefusalCase{"SettlementBeyondTheRange", {"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, -922337203685477, StoreStatus::OutOfRange},
+        // The running balance from January on would be 922,337,203,686,477.
+        RefusalCase{"RunningBalanceBeyondTheRange", {"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, 922337203685477,
+                    StoreStatus::RunningOutOfRange, 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreOpeningBalanceTest, ADamagedFileIsNamedAndNotWritten) {

@@ -174,6 +174,45 @@ TEST_F(OpeningBalanceEntryTest, AnItemNoLongerInItsRowIsRefused) {
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
 }
 
+TEST_F(OpeningBalanceEntryTest, ABalanceWhoseRunningBalanceCannotBeShownIsRefused) {
+  // 1,000 booked in January: from a balance of 922,337,203,685,477 the
+  // running balance would leave the range of amounts.
+  const Row none{"青葉物産", "無掛月末", {}, {}};
+  const Row january{"青葉物産", "無掛月末", {{10, "1000"}}, {}};
+  fixtures::WriteKind(dataDir_, "shi", {none}, {{1, {january}}});
+  clickKind("仕入");
+  clickItem(0);
+  const QStringList shown = table();
+  const auto before = folder();
+
+  enterOpeningBalance("922337203685477");
+
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(messages()[0].contains(U("累計支払残が大きすぎて"))) << messages()[0].toStdString();
+  EXPECT_TRUE(messages()[0].contains(U("前年残は変更していません。"))) << messages()[0].toStdString();
+  EXPECT_EQ(table(), shown);
+  EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
+  // The balance can still be corrected.
+  EXPECT_TRUE(button("Command13")->isEnabled());
+  enterOpeningBalance("5000");
+  EXPECT_EQ(cell("Label130", 1), U("6,000"));
+}
+
+TEST_F(OpeningBalanceEntryTest, AMissingPreviousDecemberFileIsNamed) {
+  std::filesystem::remove(file("M-0uri.DAT"));
+  showItem();
+  const QStringList shown = table();
+  const auto before = folder();
+
+  enterOpeningBalance("2000");
+
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(messages()[0].startsWith(U("前年12月の売上のデータファイル「M-0uri.DAT」が見つかりません。")))
+      << messages()[0].toStdString();
+  EXPECT_EQ(table(), shown);
+  EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
+}
+
 TEST_F(OpeningBalanceEntryTest, AFailedWriteIsNamedAndTheTableShowsTheFile) {
   showItem();
   const QStringList shown = table();
