@@ -1,5 +1,7 @@
 #include "settlement/statement_page_lines.h"
 
+#include <algorithm>
+
 #include "core/fixed_field.h"
 #include "core/number_format.h"
 #include "settlement/shown_number.h"
@@ -8,11 +10,17 @@ namespace tarvelo {
 
 namespace {
 
-// Field widths in characters.
+// Field widths in characters. A name is also cut to this many printed
+// positions (a full-width character takes two).
 constexpr std::size_t kMonthField = 4;
 constexpr std::size_t kFigureField = 14;
 constexpr std::size_t kNameField = 19;
 constexpr std::size_t kItemAmountField = 17;
+
+// The size of everything below the title and the date. The fixed-pitch font
+// draws a half-width character half an em wide: 110 twips at 11 points.
+constexpr double kBodyPoints = 11;
+constexpr double kHalfWidthTwips = kBodyPoints * 20 / 2;
 
 constexpr const char* kPageFont = "ＭＳ 明朝";
 constexpr const char* kFooter = "Printed by Tarvelo V7.1.0.2";
@@ -96,6 +104,22 @@ class Page {
   std::vector<PageOp> ops_;
 };
 
+// The positions a name may take beside `amountField`: at most the name field,
+// and a blank short of the amount's first character, so that no name runs
+// into an amount whatever either holds. The amount field is all half-width.
+std::size_t NamePositions(const ListColumns& columns, const std::string& amountField) {
+  const std::size_t blanks = std::min(amountField.find_first_not_of(' '), amountField.size());
+  const double amountStart = columns.amountX + kHalfWidthTwips * static_cast<double>(blanks);
+  const auto before = static_cast<std::size_t>((amountStart - columns.nameX) / kHalfWidthTwips);
+  return std::min(kNameField, before - 1);
+}
+
+void PrintListLine(Page& page, const ListColumns& columns, double y, const std::string& name, Currency amount) {
+  const std::string amountField = RightAligned(Format(amount, "#,##0"), kItemAmountField);
+  page.printAt(columns.nameX, y, LeftAligned(FirstPositions(name, NamePositions(columns, amountField)), kNameField));
+  page.printAt(columns.amountX, y, amountField);
+}
+
 void PrintItemList(Page& page, const Statement& s, int kind, const std::string& yearTotalCaption) {
   const ListColumns columns = kListColumns[kind];
   Currency listed;
@@ -103,15 +127,12 @@ void PrintItemList(Page& page, const Statement& s, int kind, const std::string& 
     const double y = kItemTopY + kItemStep * p;
     if (p > kPrintedItemsPerKind) {
       const int others = s.itemCount(kind) - kPrintedItemsPerKind;
-      page.printAt(columns.nameX, y, LeftAligned("その他合計" + NumberText(others) + "件", kNameField));
-      const Currency rest = LeadingShownNumber(yearTotalCaption) - listed;
-      page.printAt(columns.amountX, y, RightAligned(Format(rest, "#,##0"), kItemAmountField));
+      PrintListLine(page, columns, y, "その他合計" + NumberText(others) + "件",
+                    LeadingShownNumber(yearTotalCaption) - listed);
       return;
     }
-    const std::string& name = s.StmtItemName[kind][p - 1];
     const Currency total = s.StmtItemTotal[kind][p - 1];
-    page.printAt(columns.nameX, y, LeftAligned(FormatIfNumber(name, "###"), kNameField));
-    page.printAt(columns.amountX, y, RightAligned(Format(total, "#,##0"), kItemAmountField));
+    PrintListLine(page, columns, y, FormatIfNumber(s.StmtItemName[kind][p - 1], "###"), total);
     listed += total;
   }
 }
@@ -141,7 +162,7 @@ std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput
   page.printAt(9500, 300, input.date);
   page.heavyRule(550);
 
-  page.fontSize(11);
+  page.fontSize(kBodyPoints);
   page.printAt(kTextX, 700, TableHeader());
   page.rule(940);
   for (int m = 1; m <= kStatementMonths; ++m) {

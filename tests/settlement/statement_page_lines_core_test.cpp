@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/fixed_field.h"
 
 namespace tarvelo {
@@ -223,7 +226,9 @@ TEST(SettlementPage, TheFortyFourthLineGathersTheOthers) {
   EXPECT_EQ(page.at(4200, 5400 + 230 * 45), nullptr);
 }
 
-TEST(SettlementPage, NamesAreCutToNineteenAndNumericNamesPrintAsNumbers) {
+TEST(SettlementPage, NamesAreCutToNineteenPositionsAndNumericNamesPrintAsNumbers) {
+  // Full-width characters take two positions: the ideographic space after
+  // 本社 would be the 19th and 20th.
   Statement s;
   s.StmtItemName[kSalesKind] = {"株式会社ｱｵﾊﾞ, 本社　第二営業部の売掛先", "1,000", "0"};
   s.StmtItemTotal[kSalesKind] = {C(3), C(2), C(1)};
@@ -231,7 +236,7 @@ TEST(SettlementPage, NamesAreCutToNineteenAndNumericNamesPrintAsNumbers) {
   s.StmtItemTotal[kExpensesKind] = {C(0)};
   const Replay page(SettlementPage(s, Input()));
   ASSERT_NE(page.at(560, 5630), nullptr);
-  EXPECT_EQ(page.at(560, 5630)->text, "株式会社ｱｵﾊﾞ, 本社　第二営業部の");
+  EXPECT_EQ(page.at(560, 5630)->text, LeftAligned("株式会社ｱｵﾊﾞ, 本社", 19));
   ASSERT_NE(page.at(560, 5860), nullptr);
   EXPECT_EQ(page.at(560, 5860)->text, LeftAligned("1000", 19));
   ASSERT_NE(page.at(560, 6090), nullptr);
@@ -242,6 +247,83 @@ TEST(SettlementPage, NamesAreCutToNineteenAndNumericNamesPrintAsNumbers) {
   EXPECT_EQ(page.at(7650, 5630)->text, LeftAligned("家賃", 19));
   ASSERT_NE(page.at(9000, 5630), nullptr);
   EXPECT_EQ(page.at(9000, 5630)->text, Field("0", 17));
+}
+
+// --- names beside amounts -----------------------------------------------------------------
+
+// Where the ink of a printed text begins and ends across the page: blanks
+// leave none, and every position is 110 twips wide at 11 points.
+struct Ink {
+  double left, right;
+};
+Ink InkOf(const Printed& p) {
+  const std::size_t first = p.text.find_first_not_of(' ');
+  const std::size_t end = p.text.find_last_not_of(' ') + 1;
+  return {p.x + 110.0 * PrintedWidth(p.text.substr(0, first)), p.x + 110.0 * PrintedWidth(p.text.substr(0, end))};
+}
+
+constexpr double kNameX[] = {560, 4200, 7650};
+constexpr double kAmountX[] = {2000, 5400, 9000};
+
+// One item of `kind` with `name` and `total`, printed on the first list line.
+struct ListLine {
+  std::string name, amount;
+};
+ListLine PrintedListLine(int kind, const std::string& name, Currency total) {
+  Statement s;
+  s.StmtItemName[kind] = {name};
+  s.StmtItemTotal[kind] = {total};
+  const Replay page(SettlementPage(s, Input()));
+  const Printed* n = page.at(kNameX[kind], 5630);
+  const Printed* a = page.at(kAmountX[kind], 5630);
+  if (!n || !a) return {};
+  return {n->text, a->text};
+}
+
+TEST(SettlementPage, ANameStopsABlankShortOfItsAmount) {
+  const struct {
+    int kind;
+    const char* name;
+    double total;
+    const char* printed;
+  } cases[] = {
+      // The amount begins 19 positions after the name: 18 for the name, a blank.
+      {kSalesKind, "株式会社青葉本社第二営業部北関東支所", 135802467, "株式会社青葉本社第"},
+      // Nineteen half-width characters beside a ten-digit amount.
+      {kPurchasesKind, "ABCDEFGHIJKLMNOPQRS", 1234567890, "ABCDEFGHIJKLM"},
+      // An amount filling its field leaves 11 positions, five and a half kanji.
+      {kExpensesKind, "地代家賃共益費駐車場代", 1000000000000, "地代家賃共"},
+      // A small amount leaves the whole field of 19.
+      {kPurchasesKind, "ABCDEFGHIJKLMNOPQRS", 1000, "ABCDEFGHIJKLMNOPQRS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintedListLine(c.kind, c.name, C(c.total)).name, LeftAligned(c.printed, 19)) << c.name;
+  }
+}
+
+TEST(SettlementPage, NoNameReachesItsAmountWhateverTheyHold) {
+  const std::string names[] = {
+      "株式会社青葉本社第二営業部北関東支所",
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+      "ｱ株式会社ｱｵﾊﾞ本社第二営業部北関東支所",
+  };
+  std::vector<Currency> totals = {C(0), Currency::fromRaw(std::numeric_limits<std::int64_t>::max()),
+                                  Currency::fromRaw(std::numeric_limits<std::int64_t>::min())};
+  for (double t = 9; t < 1e14; t = t * 10 + 9) {
+    totals.push_back(C(t));
+    totals.push_back(C(-t));
+  }
+  for (int kind = 0; kind < kStatementKinds; ++kind) {
+    for (const std::string& name : names) {
+      for (const Currency& total : totals) {
+        const ListLine line = PrintedListLine(kind, name, total);
+        const Ink nameInk = InkOf({kNameX[kind], 5630, 11, line.name});
+        const Ink amountInk = InkOf({kAmountX[kind], 5630, 11, line.amount});
+        EXPECT_LE(nameInk.right + 110, amountInk.left) << name << " beside " << line.amount;
+        EXPECT_LE(nameInk.right, kNameX[kind] + 19 * 110) << name;
+      }
+    }
+  }
 }
 
 }  // namespace
