@@ -181,7 +181,8 @@ TEST_F(SettlementPrintTest, NothingOnThePagePrintsOverAnythingElse) {
   // nine to seventeen and more characters, all in January; the 44th line
   // gathers the last two.
   const std::string names[] = {"株式会社青葉本社第二営業部北関東支所", "ABCDEFGHIJKLMNOPQRS",
-                               "ｱｵﾊﾞ商事株式会社本社第二営業部北関東支所", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+                               "ｱｵﾊﾞ商事株式会社本社第二営業部北関東支所", "１２３４５６７８９０１２３４５６７８９０",
+                               "12345678901234567890"};
   const char* amounts[] = {"20000000000000", "135802467", "1234567890"};
   for (const char* kind : {"uri", "shi", "kei"}) {
     std::vector<fixtures::Row> rows, january;
@@ -215,6 +216,47 @@ TEST_F(SettlementPrintTest, NothingOnThePagePrintsOverAnythingElse) {
           << texts[i].text.toStdString() << " on the rule at " << rule.y1;
     }
   }
+}
+
+TEST_F(SettlementPrintTest, ADigitOnlyNamePrintsAsItsText) {
+  fixtures::WriteKind(dataDir(), "uri", {{"12345678901234567890", "無現**", {}}},
+                      {{1, {{"12345678901234567890", "無現**", {{1, "1000"}}}}}});
+  clickShow();
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 1);
+  const Op* name = nullptr;
+  for (const Op& op : printedTexts())
+    if (op.x1 == 560 && op.y1 == 5630) name = &op;
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text, U("1234567890123456789"));
+}
+
+TEST_F(SettlementPrintTest, AMonthWhoseCostsAddUpBeyondTheRangeOfAmountsPrintsItsMargin) {
+  // Purchases and expenses of 950,000,000,000,000 together against sales of
+  // 900,000,000,000,000.
+  fixtures::WriteKind(dataDir(), "uri", {{"A", "無現**", {}}}, {{1, {{"A", "無現**", {{1, "900000000000000"}}}}}});
+  fixtures::WriteKind(dataDir(), "shi", {{"B", "無現**", {}}}, {{1, {{"B", "無現**", {{1, "500000000000000"}}}}}});
+  fixtures::WriteKind(dataDir(), "kei", {{"C", "無現**", {}}}, {{1, {{"C", "無現**", {{1, "450000000000000"}}}}}});
+  clickShow();
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 1);
+  const Op* january = nullptr;
+  for (const Op& op : printedTexts())
+    if (op.x1 == 500 && op.y1 == 950) january = &op;
+  ASSERT_NE(january, nullptr);
+  EXPECT_TRUE(january->text.endsWith(Field("-5.56%"))) << january->text.toStdString();
+}
+
+TEST_F(SettlementPrintTest, AFigureTooLargeToPrintIsNamed) {
+  WriteSmallYear(dataDir());
+  clickShow();
+  box("Text7")->setText(QStringLiteral("99999999999999999999"));  // typed, not confirmed
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 2);
+  EXPECT_TRUE(prompts()[1].startsWith(U("「期末棚卸額」が大きすぎるため、決算書類を印刷できません。")))
+      << prompts()[1].toStdString();
+  EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
+  EXPECT_TRUE(surfaces_.made.empty());
 }
 
 TEST_F(SettlementPrintTest, APrinterFailureIsReportedAsAWarning) {

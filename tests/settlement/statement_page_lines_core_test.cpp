@@ -44,8 +44,30 @@ INSTANTIATE_TEST_SUITE_P(
         MonthRowCase{"NoFigures", 12, 0, 0, 0, {"0", "0", "0", "0", "0", ".00%"}},
         MonthRowCase{"Loss", 7, 1000, 900, 350, {"1,000", "900", "350", "100", "-250", "-25.00%"}},
         MonthRowCase{"LongAmountKeepsItsLeftmost14", 9, 123456789012345.0, 0, 0,
-                     {"123,456,789,01", "0", "0", "123,456,789,01", "123,456,789,01", "100.00%"}}),
+                     {"123,456,789,01", "0", "0", "123,456,789,01", "123,456,789,01", "100.00%"}},
+        // P + E = 950,000,000,000,000 lies beyond the range of amounts; the
+        // margin is still 1 - 9.5 / 9.
+        MonthRowCase{"CostsWhoseSumLeavesTheRangeOfAmounts", 6, 900000000000000.0, 500000000000000.0,
+                     450000000000000.0,
+                     {"900,000,000,00", "500,000,000,00", "450,000,000,00", "400,000,000,00", "-50,000,000,00",
+                      "-5.56%"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MonthRow, AProfitOutOfRangeIsNamed) {
+  const Currency half = C(500000000000000.0);
+  const struct {
+    Currency sales, purchases, expenses;
+    const char* figure;
+  } cases[] = {{-half, half, C(0), "3月の粗利益"}, {C(0), half, half, "3月の純利益"}};
+  for (const auto& c : cases) {
+    try {
+      MonthRowLine(3, c.sales, c.purchases, c.expenses);
+      ADD_FAILURE() << c.figure << " printed";
+    } catch (const PageFigureTooLarge& e) {
+      EXPECT_EQ(e.figure, c.figure);
+    }
+  }
+}
 
 TEST(TotalRow, FieldsOfTheYear) {
   Statement s;
@@ -306,6 +328,8 @@ TEST(SettlementPage, NoNameReachesItsAmountWhateverTheyHold) {
       "株式会社青葉本社第二営業部北関東支所",
       "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
       "ｱ株式会社ｱｵﾊﾞ本社第二営業部北関東支所",
+      "１２３４５６７８９０１２３４５６７８９０",
+      "12345678901234567890",
   };
   std::vector<Currency> totals = {C(0), Currency::fromRaw(std::numeric_limits<std::int64_t>::max()),
                                   Currency::fromRaw(std::numeric_limits<std::int64_t>::min())};
@@ -323,6 +347,71 @@ TEST(SettlementPage, NoNameReachesItsAmountWhateverTheyHold) {
         EXPECT_LE(nameInk.right, kNameX[kind] + 19 * 110) << name;
       }
     }
+  }
+}
+
+// --- figures out of range ------------------------------------------------------------------
+
+TEST(SettlementPage, ADigitOnlyNameBeyondTheNumberRangePrintsAsItsText) {
+  // Cut to its field like any name.
+  EXPECT_EQ(PrintedListLine(kSalesKind, "12345678901234567890", C(1000)).name, "1234567890123456789");
+}
+
+TEST(SettlementPage, AFigureOutOfRangeIsNamed) {
+  const struct {
+    const char* figure;
+    std::string SettlementPageInput::*shown;
+    const char* text;
+  } cases[] = {
+      {"期首棚卸額", &SettlementPageInput::openingInventory, "99999999999999999999"},
+      {"期末棚卸額", &SettlementPageInput::closingInventory, "99999999999999999999"},
+      // Shown rounded to whole yen, the largest profit no longer reads back.
+      {"税引前利益", &SettlementPageInput::preTaxProfit, "922,337,203,685,478"},
+      {"消費税額", &SettlementPageInput::taxDue, "-99,999,999,999,999,999,999 "},
+  };
+  for (const auto& c : cases) {
+    SettlementPageInput in = Input();
+    in.*c.shown = c.text;
+    try {
+      SettlementPage(Statement{}, in);
+      ADD_FAILURE() << c.figure << " printed";
+    } catch (const PageFigureTooLarge& e) {
+      EXPECT_EQ(e.figure, c.figure);
+    }
+  }
+}
+
+// 43 items of `each` and, after them, `rest` split into two items.
+Statement PurchasesWithOthers(Currency each, Currency restHalf) {
+  Statement s;
+  for (int i = 0; i < 43; ++i) {
+    s.StmtItemName[kPurchasesKind].push_back("品目");
+    s.StmtItemTotal[kPurchasesKind].push_back(each);
+  }
+  for (int i = 0; i < 2; ++i) {
+    s.StmtItemName[kPurchasesKind].push_back("返品");
+    s.StmtItemTotal[kPurchasesKind].push_back(restHalf);
+  }
+  return s;
+}
+
+TEST(SettlementPage, TheOthersAmountNeedsOnlyItselfToFitTheRange) {
+  // The 43 listed items add up to 1,806,000,000,000,000, beyond the range
+  // of amounts; the two others bring the year back to 900,000,000,000,000.
+  const Statement s = PurchasesWithOthers(C(42000000000000), C(-453000000000000));
+  SettlementPageInput in = Input();
+  in.yearTotalCaptions[kPurchasesKind] = "900,000,000,000,000 ";
+  const Replay page(SettlementPage(s, in));
+  const Printed* others = page.at(5400, 5400 + 230 * 44);
+  ASSERT_NE(others, nullptr);
+  EXPECT_EQ(others->text, "-906,000,000,000,");
+
+  in.yearTotalCaptions[kPurchasesKind] = "-900,000,000,000,000 ";
+  try {
+    SettlementPage(s, in);
+    ADD_FAILURE() << "an others amount of -2,706,000,000,000,000 printed";
+  } catch (const PageFigureTooLarge& e) {
+    EXPECT_EQ(e.figure, "仕入のその他合計");
   }
 }
 
