@@ -26,6 +26,26 @@ Prefix FirstCharacters(std::string_view utf8, std::size_t count) {
   return {i, characters};
 }
 
+// The width of the character starting at utf8[i], and where the next begins.
+struct Character {
+  std::size_t positions;
+  std::size_t next;
+};
+
+Character CharacterAt(std::string_view utf8, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  std::size_t next = i + 1;
+  while (next < utf8.size() && IsContinuationByte(utf8[next])) ++next;
+  if (lead < 0x80) return {1, next};
+  // Half-width katakana U+FF61 .. U+FF9F are EF BD A1 .. EF BE 9F.
+  if (lead == 0xEF && next - i == 3) {
+    const unsigned codePoint = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
+                               (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+    if (codePoint >= 0xFF61 && codePoint <= 0xFF9F) return {1, next};
+  }
+  return {2, next};
+}
+
 }  // namespace
 
 std::string RightAligned(std::string_view utf8, std::size_t width) {
@@ -40,6 +60,28 @@ std::string LeftAligned(std::string_view utf8, std::size_t width) {
   std::string out(utf8.substr(0, prefix.bytes));
   out.append(width - prefix.characters, ' ');
   return out;
+}
+
+std::size_t PrintedWidth(std::string_view utf8) {
+  std::size_t positions = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Character c = CharacterAt(utf8, i);
+    positions += c.positions;
+    i = c.next;
+  }
+  return positions;
+}
+
+std::string_view FirstPositions(std::string_view utf8, std::size_t positions) {
+  std::size_t used = 0;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const Character c = CharacterAt(utf8, i);
+    if (used + c.positions > positions) break;
+    used += c.positions;
+    i = c.next;
+  }
+  return utf8.substr(0, i);
 }
 
 std::string NumberText(long long value) {

@@ -14,6 +14,14 @@ std::string RightAligned(std::string_view utf8, std::size_t width);
 // `width` characters.
 std::string LeftAligned(std::string_view utf8, std::size_t width);
 
+// Printed width in half-width positions: a character that CP932 holds in one
+// byte (ASCII, half-width katakana) takes one position, any other character
+// two, as the fixed-pitch printed font draws them.
+std::size_t PrintedWidth(std::string_view utf8);
+// The longest start of `utf8` whose printed width is at most `positions`; a
+// character that would only half fit is left out.
+std::string_view FirstPositions(std::string_view utf8, std::size_t positions);
+
 // Text of a number as the files and labels show it: a non-negative number
 // gets one leading blank ("5" -> " 5"), a negative one its minus sign.
 std::string NumberText(long long value);

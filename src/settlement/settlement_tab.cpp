@@ -39,6 +39,10 @@ QString CannotDisplayMessage(const std::exception& e) {
          Utf8(e.what());
 }
 
+QString CannotPrintMessage(const PageFigureTooLarge& e) {
+  return Utf8("「" + e.figure + "」が大きすぎるため、決算書類を印刷できません。\n\n") + Utf8(e.what());
+}
+
 QString TooLargeMessage(const std::exception& e) {
   return Utf8("棚卸額が大きすぎるため、税引前利益を計算できません。\n入力した金額を確かめてください。\n\n") +
          Utf8(e.what());
@@ -207,10 +211,8 @@ void SettlementTab::printStatement() {
   std::vector<PageOp> page;
   try {
     page = SettlementPage(statement_, input);
-  } catch (const CurrencyOverflow& e) {
-    // Only a figure typed into an inventory box and never confirmed can be
-    // this large.
-    dialogs_.message(TooLargeMessage(e), Buttons::Ok, Icon::Warning);
+  } catch (const PageFigureTooLarge& e) {
+    dialogs_.message(CannotPrintMessage(e), Buttons::Ok, Icon::Warning);
     return;
   }
   PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPageOps(surface, page); });

@@ -1,5 +1,9 @@
 #include "settlement/statement_page_lines.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/fixed_field.h"
 #include "core/number_format.h"
 #include "settlement/shown_number.h"
@@ -8,11 +12,17 @@ namespace tarvelo {
 
 namespace {
 
-// Field widths in characters.
+// Field widths in characters. A name is also cut to this many printed
+// positions (a full-width character takes two).
 constexpr std::size_t kMonthField = 4;
 constexpr std::size_t kFigureField = 14;
 constexpr std::size_t kNameField = 19;
 constexpr std::size_t kItemAmountField = 17;
+
+// The size of everything below the title and the date. The fixed-pitch font
+// draws a half-width character half an em wide: 110 twips at 11 points.
+constexpr double kBodyPoints = 11;
+constexpr double kHalfWidthTwips = kBodyPoints * 20 / 2;
 
 constexpr const char* kPageFont = "ＭＳ 明朝";
 constexpr const char* kFooter = "Printed by Tarvelo V7.1.0.2";
@@ -33,6 +43,20 @@ struct ListColumns {
 };
 constexpr ListColumns kListColumns[kStatementKinds] = {{560, 2000}, {4200, 5400}, {7650, 9000}};
 constexpr double kInventoryX[] = {760, 3520, 6120, 8700};
+
+// What the tab calls the figures, for a message when one is out of range.
+constexpr const char* kKindNames[kStatementKinds] = {"売上", "仕入", "経費"};
+constexpr const char* kInventoryFigures[] = {"期首棚卸額", "期末棚卸額", "税引前利益", "消費税額"};
+
+// The result of `compute`; an amount out of range in it fails as `figure`.
+template <class Compute>
+auto Named(const std::string& figure, Compute compute) {
+  try {
+    return compute();
+  } catch (const CurrencyOverflow& e) {
+    throw PageFigureTooLarge(figure, e.what());
+  }
+}
 
 std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 // Ideographic spaces (U+3000).
@@ -96,33 +120,77 @@ class Page {
   std::vector<PageOp> ops_;
 };
 
+// An item name as the page prints it: a name that is a number is written as
+// one ("1,000" as 1000), but a number beyond the range of amounts, such as a
+// code of twenty digits, stays the text it is.
+std::string PrintedName(const std::string& name) {
+  try {
+    return FormatIfNumber(name, "###");
+  } catch (const CurrencyOverflow&) {
+    return name;
+  }
+}
+
+// The positions a name may take beside `amountField`: at most the name field,
+// and a blank short of the amount's first character, so that no name runs
+// into an amount whatever either holds. The amount field is all half-width.
+std::size_t NamePositions(const ListColumns& columns, const std::string& amountField) {
+  const std::size_t blanks = std::min(amountField.find_first_not_of(' '), amountField.size());
+  const double amountStart = columns.amountX + kHalfWidthTwips * static_cast<double>(blanks);
+  const auto before = static_cast<std::size_t>((amountStart - columns.nameX) / kHalfWidthTwips);
+  return std::min(kNameField, before - 1);
+}
+
+void PrintListLine(Page& page, const ListColumns& columns, double y, const std::string& name, Currency amount) {
+  const std::string amountField = RightAligned(Format(amount, "#,##0"), kItemAmountField);
+  page.printAt(columns.nameX, y, LeftAligned(FirstPositions(name, NamePositions(columns, amountField)), kNameField));
+  page.printAt(columns.amountX, y, amountField);
+}
+
+// The year total on screen less the listed items. The sum of the listed
+// items is kept in 128 bits (`listed`, in ten-thousandths): it may leave the
+// range of amounts where a kind has large losses, and only the others amount
+// itself must fit.
+Currency OthersAmount(int kind, const std::string& yearTotalCaption, __int128 listed) {
+  return Named(std::string(kKindNames[kind]) + "のその他合計", [&] {
+    const __int128 rest = static_cast<__int128>(LeadingShownNumber(yearTotalCaption).raw()) - listed;
+    if (rest < std::numeric_limits<std::int64_t>::min() || rest > std::numeric_limits<std::int64_t>::max())
+      detail::ThrowCurrencyOverflow();
+    return Currency::fromRaw(static_cast<std::int64_t>(rest));
+  });
+}
+
 void PrintItemList(Page& page, const Statement& s, int kind, const std::string& yearTotalCaption) {
   const ListColumns columns = kListColumns[kind];
-  Currency listed;
+  __int128 listed = 0;
   for (int p = 1; p <= s.itemCount(kind); ++p) {
     const double y = kItemTopY + kItemStep * p;
     if (p > kPrintedItemsPerKind) {
       const int others = s.itemCount(kind) - kPrintedItemsPerKind;
-      page.printAt(columns.nameX, y, LeftAligned("その他合計" + NumberText(others) + "件", kNameField));
-      const Currency rest = LeadingShownNumber(yearTotalCaption) - listed;
-      page.printAt(columns.amountX, y, RightAligned(Format(rest, "#,##0"), kItemAmountField));
+      PrintListLine(page, columns, y, "その他合計" + NumberText(others) + "件",
+                    OthersAmount(kind, yearTotalCaption, listed));
       return;
     }
-    const std::string& name = s.StmtItemName[kind][p - 1];
     const Currency total = s.StmtItemTotal[kind][p - 1];
-    page.printAt(columns.nameX, y, LeftAligned(FormatIfNumber(name, "###"), kNameField));
-    page.printAt(columns.amountX, y, RightAligned(Format(total, "#,##0"), kItemAmountField));
-    listed += total;
+    PrintListLine(page, columns, y, PrintedName(s.StmtItemName[kind][p - 1]), total);
+    listed += total.raw();
   }
 }
 
 }  // namespace
 
 std::string MonthRowLine(int month, Currency sales, Currency purchases, Currency expenses) {
-  // The net margin of a month without sales is the zero rate.
-  const double netMargin = sales.isZero() ? 0.0 : 1.0 - (purchases + expenses).toDouble() / sales.toDouble();
+  const std::string ofMonth = std::to_string(month) + "月の";
+  const Currency gross = Named(ofMonth + "粗利益", [&] { return sales - purchases; });
+  const Currency net = Named(ofMonth + "純利益", [&] { return gross - expenses; });
+  // The costs P + E go to double from their exact sum: near the limit of
+  // amounts the sum itself need not fit. The net margin of a month without
+  // sales is the zero rate.
+  const double costs =
+      static_cast<double>(static_cast<__int128>(purchases.raw()) + expenses.raw()) / Currency::kScale;
+  const double netMargin = sales.isZero() ? 0.0 : 1.0 - costs / sales.toDouble();
   return RightAligned(NumberText(month), kMonthField) + "月" + Figure(sales) + Figure(purchases) +
-         Figure(expenses) + Figure(sales - purchases) + Figure(sales - purchases - expenses) + FigureRate(netMargin);
+         Figure(expenses) + Figure(gross) + Figure(net) + FigureRate(netMargin);
 }
 
 std::string TotalRowLine(const Statement& s) {
@@ -141,7 +209,7 @@ std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput
   page.printAt(9500, 300, input.date);
   page.heavyRule(550);
 
-  page.fontSize(11);
+  page.fontSize(kBodyPoints);
   page.printAt(kTextX, 700, TableHeader());
   page.rule(940);
   for (int m = 1; m <= kStatementMonths; ++m) {
@@ -159,8 +227,10 @@ std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput
   page.printAt(kTextX, 4300, InventoryHeader());
   page.rule(4550);
   const std::string inventory[] = {input.openingInventory, input.closingInventory, input.preTaxProfit, input.taxDue};
-  for (int i = 0; i < 4; ++i)
-    page.printAt(kInventoryX[i], 4600, RightAligned(FormatIfNumber(inventory[i], "#,##0"), kFigureField));
+  for (int i = 0; i < 4; ++i) {
+    const std::string shown = Named(kInventoryFigures[i], [&] { return FormatIfNumber(inventory[i], "#,##0"); });
+    page.printAt(kInventoryX[i], 4600, RightAligned(shown, kFigureField));
+  }
   page.rule(4850);
 
   page.printAt(kTextX, 5300, ListHeader());

@@ -6,9 +6,11 @@
 // the fixed-pitch font "ＭＳ 明朝".
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/currency.h"
+#include "core/error.h"
 #include "settlement/statement.h"
 
 namespace tarvelo {
@@ -34,9 +36,20 @@ struct SettlementPageInput {
 
 inline constexpr int kPrintedItemsPerKind = 43;  // more items are gathered in one others line
 
+// A figure of the page that leaves the range of amounts, so the page cannot
+// be printed. `figure` names it as the tab shows it ("期首棚卸額", "3月の純利益",
+// "仕入のその他合計"); what() tells the number's trouble.
+struct PageFigureTooLarge : CurrencyOverflow {
+  PageFigureTooLarge(std::string figureName, const std::string& trouble)
+      : CurrencyOverflow(trouble), figure(std::move(figureName)) {}
+  std::string figure;
+};
+
+// Throws PageFigureTooLarge.
 std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput& input);
 
-// Single lines of the page, for tests and for the page itself.
+// Single lines of the page, for tests and for the page itself. Throw
+// PageFigureTooLarge for a profit out of range.
 std::string MonthRowLine(int month, Currency sales, Currency purchases, Currency expenses);
 std::string TotalRowLine(const Statement& s);
 

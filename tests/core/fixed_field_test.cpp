@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/cp932.h"
+
 #include <climits>
 
 namespace tarvelo {
@@ -26,6 +28,31 @@ TEST(FixedFieldTest, PadsOrCutsByCharactersNotBytes) {
     EXPECT_EQ(RightAligned(c.text, c.width), c.right) << c.text << " in " << c.width;
     EXPECT_EQ(LeftAligned(c.text, c.width), c.left) << c.text << " in " << c.width;
   }
+}
+
+TEST(FixedFieldTest, PrintedWidthCountsWhatCp932HoldsInOneByteAsOnePosition) {
+  // One position for each byte CP932 needs: ASCII and half-width katakana
+  // take one, kanji, kana, full-width forms and the NEC signs two.
+  for (const char* text : {"ABC 1,500", "ｱｵﾊﾞ｡ﾟ", "株式会社", "（　）－～", "①㈱", "ｶﾌｪ①番館 No.2", ""}) {
+    EXPECT_EQ(PrintedWidth(text), EncodeCp932(text).size()) << text;
+  }
+}
+
+TEST(FixedFieldTest, FirstPositionsCutsByPrintedWidth) {
+  const struct {
+    const char* text;
+    std::size_t positions;
+    const char* kept;
+  } cases[] = {
+      {"株式会社ｱｵﾊﾞ", 8, "株式会社"},
+      {"株式会社ｱｵﾊﾞ", 10, "株式会社ｱｵ"},
+      {"ｱ株式", 4, "ｱ株"},  // the second kanji would only half fit
+      {"ｱ株式", 2, "ｱ"},
+      {"ABC", 5, "ABC"},
+      {"株", 1, ""},
+      {"", 3, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstPositions(c.text, c.positions), c.kept) << c.text << " in " << c.positions;
 }
 
 TEST(FixedFieldTest, NumberTextGivesABlankOrAMinus) {

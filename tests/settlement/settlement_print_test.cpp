@@ -1,6 +1,11 @@
 // "決算印刷": the confirmation and the printed page on the recording surface,
 // checked by texts and twip positions.
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRectF>
+
 #include "core/fixed_field.h"
+#include "platform/fonts.h"
 #include "settlement_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -153,6 +158,105 @@ TEST_F(SettlementPrintTest, AKindWithFortyFourItemsEndsWithTheOthersLine) {
   EXPECT_EQ(names[42].text, U(LeftAligned("経費2", 19)));
   EXPECT_EQ(names[43].text, U(LeftAligned("その他合計 1件", 19)));
   EXPECT_EQ(amounts[43].text, Field("100", 17));
+}
+
+// Where a printed text leaves ink, in twips, measured in the font the page
+// names as a 1440-dpi device draws it; empty for a text of blanks. Blanks
+// around the text leave none (Qt's tight rectangle would count them).
+QRectF InkOf(const Op& text) {
+  qsizetype first = 0, end = text.text.size();
+  while (first < end && text.text[first].isSpace()) ++first;
+  while (end > first && text.text[end - 1].isSpace()) --end;
+  if (first == end) return {};
+  QImage device(1, 1, QImage::Format_Mono);
+  device.setDotsPerMeterX(qRound(1440 / 0.0254));
+  device.setDotsPerMeterY(qRound(1440 / 0.0254));
+  const QFontMetricsF metrics(QFont(JapaneseFont(text.fontName, text.fontSize), &device), &device);
+  const QRectF ink = metrics.tightBoundingRect(text.text.mid(first, end - first));
+  return ink.translated(text.x1 + metrics.horizontalAdvance(text.text.left(first)), text.y1 + metrics.ascent());
+}
+
+TEST_F(SettlementPrintTest, NothingOnThePagePrintsOverAnythingElse) {
+  // Forty-five items of every kind, with the longest names and amounts from
+  // nine to seventeen and more characters, all in January; the 44th line
+  // gathers the last two.
+  const std::string names[] = {"株式会社青葉本社第二営業部北関東支所", "ABCDEFGHIJKLMNOPQRS",
+                               "ｱｵﾊﾞ商事株式会社本社第二営業部北関東支所", "１２３４５６７８９０１２３４５６７８９０",
+                               "12345678901234567890"};
+  const char* amounts[] = {"20000000000000", "135802467", "1234567890"};
+  for (const char* kind : {"uri", "shi", "kei"}) {
+    std::vector<fixtures::Row> rows, january;
+    for (int i = 0; i < 45; ++i) {
+      const std::string& name = names[i % std::size(names)];
+      rows.push_back({name, "無現**", {}});
+      january.push_back({name, "無現**", {{1, amounts[i % std::size(amounts)]}}});
+    }
+    fixtures::WriteKind(dataDir(), kind, rows, {{1, january}});
+  }
+  clickShow();
+  box("Text6")->setText(QStringLiteral("99999999999999"));
+  box("Text7")->setText(QStringLiteral("-9999999999999"));
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 1);
+
+  const std::vector<Op> texts = printedTexts();
+  ASSERT_GT(texts.size(), 3u * 44);
+  std::vector<QRectF> inks;
+  for (const Op& text : texts) inks.push_back(InkOf(text));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const QRectF& ink = inks[i];
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      EXPECT_FALSE(ink.intersects(inks[j]))
+          << texts[i].text.toStdString() << " at " << texts[i].x1 << "," << texts[i].y1 << " and "
+          << texts[j].text.toStdString() << " at " << texts[j].x1 << "," << texts[j].y1;
+    }
+    for (const Op& rule : surfaces_.made.back()->operationsOf(Kind::Line)) {
+      const bool across = ink.left() < rule.x2 && rule.x1 < ink.right();
+      EXPECT_FALSE(across && ink.top() <= rule.y1 && rule.y1 <= ink.bottom())
+          << texts[i].text.toStdString() << " on the rule at " << rule.y1;
+    }
+  }
+}
+
+TEST_F(SettlementPrintTest, ADigitOnlyNamePrintsAsItsText) {
+  fixtures::WriteKind(dataDir(), "uri", {{"12345678901234567890", "無現**", {}}},
+                      {{1, {{"12345678901234567890", "無現**", {{1, "1000"}}}}}});
+  clickShow();
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 1);
+  const Op* name = nullptr;
+  for (const Op& op : printedTexts())
+    if (op.x1 == 560 && op.y1 == 5630) name = &op;
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text, U("1234567890123456789"));
+}
+
+TEST_F(SettlementPrintTest, AMonthWhoseCostsAddUpBeyondTheRangeOfAmountsPrintsItsMargin) {
+  // Purchases and expenses of 950,000,000,000,000 together against sales of
+  // 900,000,000,000,000.
+  fixtures::WriteKind(dataDir(), "uri", {{"A", "無現**", {}}}, {{1, {{"A", "無現**", {{1, "900000000000000"}}}}}});
+  fixtures::WriteKind(dataDir(), "shi", {{"B", "無現**", {}}}, {{1, {{"B", "無現**", {{1, "500000000000000"}}}}}});
+  fixtures::WriteKind(dataDir(), "kei", {{"C", "無現**", {}}}, {{1, {{"C", "無現**", {{1, "450000000000000"}}}}}});
+  clickShow();
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 1);
+  const Op* january = nullptr;
+  for (const Op& op : printedTexts())
+    if (op.x1 == 500 && op.y1 == 950) january = &op;
+  ASSERT_NE(january, nullptr);
+  EXPECT_TRUE(january->text.endsWith(Field("-5.56%"))) << january->text.toStdString();
+}
+
+TEST_F(SettlementPrintTest, AFigureTooLargeToPrintIsNamed) {
+  WriteSmallYear(dataDir());
+  clickShow();
+  box("Text7")->setText(QStringLiteral("99999999999999999999"));  // typed, not confirmed
+  clickPrint();
+  ASSERT_EQ(prompts().size(), 2);
+  EXPECT_TRUE(prompts()[1].startsWith(U("「期末棚卸額」が大きすぎるため、決算書類を印刷できません。")))
+      << prompts()[1].toStdString();
+  EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
+  EXPECT_TRUE(surfaces_.made.empty());
 }
 
 TEST_F(SettlementPrintTest, APrinterFailureIsReportedAsAWarning) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "core/fixed_field.h"
 
 namespace tarvelo {
@@ -41,8 +44,30 @@ INSTANTIATE_TEST_SUITE_P(
         MonthRowCase{"NoFigures", 12, 0, 0, 0, {"0", "0", "0", "0", "0", ".00%"}},
         MonthRowCase{"Loss", 7, 1000, 900, 350, {"1,000", "900", "350", "100", "-250", "-25.00%"}},
         MonthRowCase{"LongAmountKeepsItsLeftmost14", 9, 123456789012345.0, 0, 0,
-                     {"123,456,789,01", "0", "0", "123,456,789,01", "123,456,789,01", "100.00%"}}),
+                     {"123,456,789,01", "0", "0", "123,456,789,01", "123,456,789,01", "100.00%"}},
+        // P + E = 950,000,000,000,000 lies beyond the range of amounts; the
+        // margin is still 1 - 9.5 / 9.
+        MonthRowCase{"CostsWhoseSumLeavesTheRangeOfAmounts", 6, 900000000000000.0, 500000000000000.0,
+                     450000000000000.0,
+                     {"900,000,000,00", "500,000,000,00", "450,000,000,00", "400,000,000,00", "-50,000,000,00",
+                      "-5.56%"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MonthRow, AProfitOutOfRangeIsNamed) {
+  const Currency half = C(500000000000000.0);
+  const struct {
+    Currency sales, purchases, expenses;
+    const char* figure;
+  } cases[] = {{-half, half, C(0), "3月の粗利益"}, {C(0), half, half, "3月の純利益"}};
+  for (const auto& c : cases) {
+    try {
+      MonthRowLine(3, c.sales, c.purchases, c.expenses);
+      ADD_FAILURE() << c.figure << " printed";
+    } catch (const PageFigureTooLarge& e) {
+      EXPECT_EQ(e.figure, c.figure);
+    }
+  }
+}
 
 TEST(TotalRow, FieldsOfTheYear) {
   Statement s;
@@ -223,7 +248,9 @@ TEST(SettlementPage, TheFortyFourthLineGathersTheOthers) {
   EXPECT_EQ(page.at(4200, 5400 + 230 * 45), nullptr);
 }
 
-TEST(SettlementPage, NamesAreCutToNineteenAndNumericNamesPrintAsNumbers) {
+TEST(SettlementPage, NamesAreCutToNineteenPositionsAndNumericNamesPrintAsNumbers) {
+  // Full-width characters take two positions: the ideographic space after
+  // 本社 would be the 19th and 20th.
   Statement s;
   s.StmtItemName[kSalesKind] = {"株式会社ｱｵﾊﾞ, 本社　第二営業部の売掛先", "1,000", "0"};
   s.StmtItemTotal[kSalesKind] = {C(3), C(2), C(1)};
@@ -231,7 +258,7 @@ TEST(SettlementPage, NamesAreCutToNineteenAndNumericNamesPrintAsNumbers) {
   s.StmtItemTotal[kExpensesKind] = {C(0)};
   const Replay page(SettlementPage(s, Input()));
   ASSERT_NE(page.at(560, 5630), nullptr);
-  EXPECT_EQ(page.at(560, 5630)->text, "株式会社ｱｵﾊﾞ, 本社　第二営業部の");
+  EXPECT_EQ(page.at(560, 5630)->text, LeftAligned("株式会社ｱｵﾊﾞ, 本社", 19));
   ASSERT_NE(page.at(560, 5860), nullptr);
   EXPECT_EQ(page.at(560, 5860)->text, LeftAligned("1000", 19));
   ASSERT_NE(page.at(560, 6090), nullptr);
@@ -242,6 +269,150 @@ TEST(SettlementPage, NamesAreCutToNineteenAndNumericNamesPrintAsNumbers) {
   EXPECT_EQ(page.at(7650, 5630)->text, LeftAligned("家賃", 19));
   ASSERT_NE(page.at(9000, 5630), nullptr);
   EXPECT_EQ(page.at(9000, 5630)->text, Field("0", 17));
+}
+
+// --- names beside amounts -----------------------------------------------------------------
+
+// Where the ink of a printed text begins and ends across the page: blanks
+// leave none, and every position is 110 twips wide at 11 points.
+struct Ink {
+  double left, right;
+};
+Ink InkOf(const Printed& p) {
+  const std::size_t first = p.text.find_first_not_of(' ');
+  const std::size_t end = p.text.find_last_not_of(' ') + 1;
+  return {p.x + 110.0 * PrintedWidth(p.text.substr(0, first)), p.x + 110.0 * PrintedWidth(p.text.substr(0, end))};
+}
+
+constexpr double kNameX[] = {560, 4200, 7650};
+constexpr double kAmountX[] = {2000, 5400, 9000};
+
+// One item of `kind` with `name` and `total`, printed on the first list line.
+struct ListLine {
+  std::string name, amount;
+};
+ListLine PrintedListLine(int kind, const std::string& name, Currency total) {
+  Statement s;
+  s.StmtItemName[kind] = {name};
+  s.StmtItemTotal[kind] = {total};
+  const Replay page(SettlementPage(s, Input()));
+  const Printed* n = page.at(kNameX[kind], 5630);
+  const Printed* a = page.at(kAmountX[kind], 5630);
+  if (!n || !a) return {};
+  return {n->text, a->text};
+}
+
+TEST(SettlementPage, ANameStopsABlankShortOfItsAmount) {
+  const struct {
+    int kind;
+    const char* name;
+    double total;
+    const char* printed;
+  } cases[] = {
+      // The amount begins 19 positions after the name: 18 for the name, a blank.
+      {kSalesKind, "株式会社青葉本社第二営業部北関東支所", 135802467, "株式会社青葉本社第"},
+      // Nineteen half-width characters beside a ten-digit amount.
+      {kPurchasesKind, "ABCDEFGHIJKLMNOPQRS", 1234567890, "ABCDEFGHIJKLM"},
+      // An amount filling its field leaves 11 positions, five and a half kanji.
+      {kExpensesKind, "地代家賃共益費駐車場代", 1000000000000, "地代家賃共"},
+      // A small amount leaves the whole field of 19.
+      {kPurchasesKind, "ABCDEFGHIJKLMNOPQRS", 1000, "ABCDEFGHIJKLMNOPQRS"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrintedListLine(c.kind, c.name, C(c.total)).name, LeftAligned(c.printed, 19)) << c.name;
+  }
+}
+
+TEST(SettlementPage, NoNameReachesItsAmountWhateverTheyHold) {
+  const std::string names[] = {
+      "株式会社青葉本社第二営業部北関東支所",
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+      "ｱ株式会社ｱｵﾊﾞ本社第二営業部北関東支所",
+      "１２３４５６７８９０１２３４５６７８９０",
+      "12345678901234567890",
+  };
+  std::vector<Currency> totals = {C(0), Currency::fromRaw(std::numeric_limits<std::int64_t>::max()),
+                                  Currency::fromRaw(std::numeric_limits<std::int64_t>::min())};
+  for (double t = 9; t < 1e14; t = t * 10 + 9) {
+    totals.push_back(C(t));
+    totals.push_back(C(-t));
+  }
+  for (int kind = 0; kind < kStatementKinds; ++kind) {
+    for (const std::string& name : names) {
+      for (const Currency& total : totals) {
+        const ListLine line = PrintedListLine(kind, name, total);
+        const Ink nameInk = InkOf({kNameX[kind], 5630, 11, line.name});
+        const Ink amountInk = InkOf({kAmountX[kind], 5630, 11, line.amount});
+        EXPECT_LE(nameInk.right + 110, amountInk.left) << name << " beside " << line.amount;
+        EXPECT_LE(nameInk.right, kNameX[kind] + 19 * 110) << name;
+      }
+    }
+  }
+}
+
+// --- figures out of range ------------------------------------------------------------------
+
+TEST(SettlementPage, ADigitOnlyNameBeyondTheNumberRangePrintsAsItsText) {
+  // Cut to its field like any name.
+  EXPECT_EQ(PrintedListLine(kSalesKind, "12345678901234567890", C(1000)).name, "1234567890123456789");
+}
+
+TEST(SettlementPage, AFigureOutOfRangeIsNamed) {
+  const struct {
+    const char* figure;
+    std::string SettlementPageInput::*shown;
+    const char* text;
+  } cases[] = {
+      {"期首棚卸額", &SettlementPageInput::openingInventory, "99999999999999999999"},
+      {"期末棚卸額", &SettlementPageInput::closingInventory, "99999999999999999999"},
+      // Shown rounded to whole yen, the largest profit no longer reads back.
+      {"税引前利益", &SettlementPageInput::preTaxProfit, "922,337,203,685,478"},
+      {"消費税額", &SettlementPageInput::taxDue, "-99,999,999,999,999,999,999 "},
+  };
+  for (const auto& c : cases) {
+    SettlementPageInput in = Input();
+    in.*c.shown = c.text;
+    try {
+      SettlementPage(Statement{}, in);
+      ADD_FAILURE() << c.figure << " printed";
+    } catch (const PageFigureTooLarge& e) {
+      EXPECT_EQ(e.figure, c.figure);
+    }
+  }
+}
+
+// 43 items of `each` and, after them, `rest` split into two items.
+Statement PurchasesWithOthers(Currency each, Currency restHalf) {
+  Statement s;
+  for (int i = 0; i < 43; ++i) {
+    s.StmtItemName[kPurchasesKind].push_back("品目");
+    s.StmtItemTotal[kPurchasesKind].push_back(each);
+  }
+  for (int i = 0; i < 2; ++i) {
+    s.StmtItemName[kPurchasesKind].push_back("返品");
+    s.StmtItemTotal[kPurchasesKind].push_back(restHalf);
+  }
+  return s;
+}
+
+TEST(SettlementPage, TheOthersAmountNeedsOnlyItselfToFitTheRange) {
+  // The 43 listed items add up to 1,806,000,000,000,000, beyond the range
+  // of amounts; the two others bring the year back to 900,000,000,000,000.
+  const Statement s = PurchasesWithOthers(C(42000000000000), C(-453000000000000));
+  SettlementPageInput in = Input();
+  in.yearTotalCaptions[kPurchasesKind] = "900,000,000,000,000 ";
+  const Replay page(SettlementPage(s, in));
+  const Printed* others = page.at(5400, 5400 + 230 * 44);
+  ASSERT_NE(others, nullptr);
+  EXPECT_EQ(others->text, "-906,000,000,000,");
+
+  in.yearTotalCaptions[kPurchasesKind] = "-900,000,000,000,000 ";
+  try {
+    SettlementPage(s, in);
+    ADD_FAILURE() << "an others amount of -2,706,000,000,000,000 printed";
+  } catch (const PageFigureTooLarge& e) {
+    EXPECT_EQ(e.figure, "仕入のその他合計");
+  }
 }
 
 }  // namespace
