@@ -39,13 +39,16 @@ std::string DayLine(int day, Currency amount) {
 
 }  // namespace
 
-InvoicePage LayOutInvoice(const InvoiceSheet& sheet) {
+PrintedPage LayOutInvoice(const InvoiceSheet& sheet) {
   const InvoiceFigures& f = sheet.figures;
   const UserInfo& u = sheet.user;
   const std::string month = NumberText(sheet.month);
-  InvoicePage page;
+  // The font is set once before the title; every text then sets its size.
+  PrintedPage page;
+  page.setFontName(kPrintedPageFont);
   auto text = [&page](double points, double x, double y, std::string line) {
-    page.texts.push_back({points, x, y, std::move(line)});
+    page.setFontSize(points);
+    page.text(x, y, std::move(line));
   };
 
   text(20, 1000, 100, "請 求 書");
@@ -70,20 +73,17 @@ InvoicePage LayOutInvoice(const InvoiceSheet& sheet) {
   text(10, 3500, 5100,
        "お振込先:   " + u.UserBank + " " + u.UserBranch + " " + u.UserAccountType + " " + u.UserAccountNo);
   if (f.hasClosingDay()) text(10, 650, 5500, NumberText(f.closingDay + 1) + "日以降は前月の金額です。");
-  text(6, 8500, 7860, "Printed by Tarvelo V7.1.0.2");
+  text(6, 8500, 7860, kPrintedPageFooter);
 
-  using Kind = InvoiceShape::Kind;
-  page.shapes = {
-      {Kind::Line, 500, 550, 11000, 550},          // rule under the title
-      {Kind::Rectangle, 450, 1750, 11050, 8000},   // outer frame
-      {Kind::Rectangle, 500, 1800, 11000, 4300},   // detail frame
-      {Kind::Rectangle, 500, 4350, 11000, 4700},   // summary frame
-      {Kind::Line, 4000, 4350, 4000, 4700},        // summary dividers
-      {Kind::Line, 7500, 4350, 7500, 4700},
-      {Kind::Line, 450, 4750, 11050, 4750},        // line under the summary
-      {Kind::Line, 450, 5350, 11050, 5350},        // double rule above the note
-      {Kind::Line, 450, 5400, 11050, 5400},
-  };
+  page.line(500, 550, 11000, 550);         // rule under the title
+  page.rectangle(450, 1750, 11050, 8000);  // outer frame
+  page.rectangle(500, 1800, 11000, 4300);  // detail frame
+  page.rectangle(500, 4350, 11000, 4700);  // summary frame
+  page.line(4000, 4350, 4000, 4700);       // summary dividers
+  page.line(7500, 4350, 7500, 4700);
+  page.line(450, 4750, 11050, 4750);       // line under the summary
+  page.line(450, 5350, 11050, 5350);       // double rule above the note
+  page.line(450, 5400, 11050, 5400);
   return page;
 }
 

@@ -1,35 +1,14 @@
 #pragma once
-// The printed invoice as texts and shapes at their places on the page, in
-// twips from the top left of the printable area. The page is drawn in one
-// font whose half-width characters share one width, so the blank-padded
-// amounts line up in columns.
+// The printed invoice laid out as a printed page: its texts from the title
+// down to the footer, then its rules and frames, all in the one font of the
+// printed pages.
 #include <string>
-#include <vector>
 
+#include "core/printed_page.h"
 #include "invoice/invoice_figures.h"
 #include "ledger/settings.h"
 
 namespace tarvelo {
-
-inline constexpr const char* kInvoiceFont = "ＭＳ 明朝";
-
-struct InvoiceText {
-  double points = 12;
-  double x = 0;
-  double y = 0;
-  std::string text;
-};
-
-struct InvoiceShape {
-  enum class Kind { Line, Rectangle };
-  Kind kind = Kind::Line;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-
-struct InvoicePage {
-  std::vector<InvoiceText> texts;    // in printing order, the title first
-  std::vector<InvoiceShape> shapes;  // rules and frames
-};
 
 // What the invoice shows.
 struct InvoiceSheet {
@@ -43,6 +22,6 @@ struct InvoiceSheet {
 // The whole page. Throws Error (a message for the user) when an amount has
 // more digits than its printed column holds: a cut amount would bill a
 // different sum.
-InvoicePage LayOutInvoice(const InvoiceSheet& sheet);
+PrintedPage LayOutInvoice(const InvoiceSheet& sheet);
 
 }  // namespace tarvelo

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/print_document.h"
+#include "platform/printed_page_drawer.h"
 #include "platform/utf8.h"
 
 namespace tarvelo {
@@ -12,7 +13,7 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
   if (dialogs.message(QString::fromUtf8("請求書の印刷を行います"), Buttons::OkCancel) != kAnswerOk)
     return InvoiceOutcome::Cancelled;
 
-  InvoicePage page;
+  PrintedPage page;
   try {
     const InvoiceData data = LoadInvoice(job.dataDir, job.customer, job.taxFactor);
     InvoiceSheet sheet{data.name, job.user, MonthNumberOf(job.customer.fileMonth),
@@ -25,24 +26,8 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
   }
 
   const bool printed = PrintDocument(dialogs, surfaces, QString::fromUtf8("請求書"),
-                                     [&page](PrintSurface& surface) { DrawInvoicePage(surface, page); });
+                                     [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
   return printed ? InvoiceOutcome::Printed : InvoiceOutcome::PrintFailed;
-}
-
-void DrawInvoicePage(PrintSurface& surface, const InvoicePage& page) {
-  surface.setFontName(QString::fromUtf8(kInvoiceFont));
-  for (const InvoiceText& t : page.texts) {
-    surface.setFontSize(t.points);
-    surface.setCurrentX(t.x);
-    surface.setCurrentY(t.y);
-    surface.print(Utf8(t.text));
-  }
-  for (const InvoiceShape& s : page.shapes) {
-    if (s.kind == InvoiceShape::Kind::Rectangle)
-      surface.rectangle(s.x1, s.y1, s.x2, s.y2);
-    else
-      surface.line(s.x1, s.y1, s.x2, s.y2);
-  }
 }
 
 }  // namespace tarvelo

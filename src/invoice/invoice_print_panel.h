@@ -35,8 +35,4 @@ enum class InvoiceOutcome {
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures);
 
-// Draws the laid-out page: the font is set once before the title, then only
-// its size changes.
-void DrawInvoicePage(PrintSurface& surface, const InvoicePage& page);
-
 }  // namespace tarvelo

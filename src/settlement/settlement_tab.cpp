@@ -12,9 +12,9 @@
 #include "core/error.h"
 #include "core/number_format.h"
 #include "platform/print_document.h"
+#include "platform/printed_page_drawer.h"
 #include "platform/utf8.h"
 #include "settlement/inventory_entry.h"
-#include "settlement/settlement_print_panel.h"
 #include "settlement/statement_page_lines.h"
 #include "settlement/statement_screen.h"
 
@@ -208,14 +208,14 @@ void SettlementTab::printStatement() {
   input.preTaxProfit = Text(ui_.preTaxProfit);
   input.taxDue = Text(ui_.taxDue);
 
-  std::vector<PageOp> page;
+  PrintedPage page;
   try {
     page = SettlementPage(statement_, input);
   } catch (const PageFigureTooLarge& e) {
     dialogs_.message(CannotPrintMessage(e), Buttons::Ok, Icon::Warning);
     return;
   }
-  PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPageOps(surface, page); });
+  PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
 }
 
 }  // namespace tarvelo

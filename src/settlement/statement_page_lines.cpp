@@ -24,9 +24,6 @@ constexpr std::size_t kItemAmountField = 17;
 constexpr double kBodyPoints = 11;
 constexpr double kHalfWidthTwips = kBodyPoints * 20 / 2;
 
-constexpr const char* kPageFont = "ＭＳ 明朝";
-constexpr const char* kFooter = "Printed by Tarvelo V7.1.0.2";
-
 // Left edge and right end of the rules.
 constexpr double kRuleLeft = 600, kRuleRight = 10900;
 constexpr double kHeavyRuleLeft = 550, kHeavyRuleRight = 11000;
@@ -93,32 +90,15 @@ std::string FirstCharacters(const std::string& text, std::size_t count) {
 std::string Figure(Currency value) { return RightAligned(Format(value, "#,##0"), kFigureField); }
 std::string FigureRate(double value) { return RightAligned(Format(value, "#.#0%"), kFigureField); }
 
-class Page {
- public:
-  void fontName(const std::string& name) { ops_.push_back({PageOp::Kind::FontName, name}); }
-  void fontSize(double points) { ops_.push_back({PageOp::Kind::FontSize, {}, points}); }
-  void x(double twips) { ops_.push_back({PageOp::Kind::CurrentX, {}, twips}); }
-  void y(double twips) { ops_.push_back({PageOp::Kind::CurrentY, {}, twips}); }
-  void print(std::string text) { ops_.push_back({PageOp::Kind::Print, std::move(text)}); }
-  void printAt(double atX, double atY, std::string text) {
-    x(atX);
-    y(atY);
-    print(std::move(text));
-  }
-  void drawWidth(int pixels) { ops_.push_back({PageOp::Kind::DrawWidth, {}, static_cast<double>(pixels)}); }
-  void rule(double atY, double left = kRuleLeft, double right = kRuleRight) {
-    ops_.push_back({PageOp::Kind::Line, {}, 0, left, atY, right, atY});
-  }
-  void heavyRule(double atY) {
-    drawWidth(2);
-    rule(atY, kHeavyRuleLeft, kHeavyRuleRight);
-    drawWidth(1);
-  }
-  std::vector<PageOp> take() { return std::move(ops_); }
+void Rule(PrintedPage& page, double atY, double left = kRuleLeft, double right = kRuleRight) {
+  page.line(left, atY, right, atY);
+}
 
- private:
-  std::vector<PageOp> ops_;
-};
+void HeavyRule(PrintedPage& page, double atY) {
+  page.setDrawWidth(2);
+  Rule(page, atY, kHeavyRuleLeft, kHeavyRuleRight);
+  page.setDrawWidth(1);
+}
 
 // An item name as the page prints it: a name that is a number is written as
 // one ("1,000" as 1000), but a number beyond the range of amounts, such as a
@@ -141,10 +121,11 @@ std::size_t NamePositions(const ListColumns& columns, const std::string& amountF
   return std::min(kNameField, before - 1);
 }
 
-void PrintListLine(Page& page, const ListColumns& columns, double y, const std::string& name, Currency amount) {
+void PrintListLine(PrintedPage& page, const ListColumns& columns, double y, const std::string& name,
+                   Currency amount) {
   const std::string amountField = RightAligned(Format(amount, "#,##0"), kItemAmountField);
-  page.printAt(columns.nameX, y, LeftAligned(FirstPositions(name, NamePositions(columns, amountField)), kNameField));
-  page.printAt(columns.amountX, y, amountField);
+  page.text(columns.nameX, y, LeftAligned(FirstPositions(name, NamePositions(columns, amountField)), kNameField));
+  page.text(columns.amountX, y, amountField);
 }
 
 // The year total on screen less the listed items. The sum of the listed
@@ -160,7 +141,7 @@ Currency OthersAmount(int kind, const std::string& yearTotalCaption, __int128 li
   });
 }
 
-void PrintItemList(Page& page, const Statement& s, int kind, const std::string& yearTotalCaption) {
+void PrintItemList(PrintedPage& page, const Statement& s, int kind, const std::string& yearTotalCaption) {
   const ListColumns columns = kListColumns[kind];
   __int128 listed = 0;
   for (int p = 1; p <= s.itemCount(kind); ++p) {
@@ -199,48 +180,48 @@ std::string TotalRowLine(const Statement& s) {
          RightAligned(Format(s.NetRatio, "#.#0%"), kFigureField);
 }
 
-std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput& input) {
-  Page page;
-  page.fontName(kPageFont);
+PrintedPage SettlementPage(const Statement& s, const SettlementPageInput& input) {
+  PrintedPage page;
+  page.setFontName(kPrintedPageFont);
 
-  page.fontSize(20);
-  page.printAt(1000, 100, FirstCharacters(input.yearFolder, 4) + "期\u3000収支内訳書");
-  page.fontSize(10);
-  page.printAt(9500, 300, input.date);
-  page.heavyRule(550);
+  page.setFontSize(20);
+  page.text(1000, 100, FirstCharacters(input.yearFolder, 4) + "期\u3000収支内訳書");
+  page.setFontSize(10);
+  page.text(9500, 300, input.date);
+  HeavyRule(page, 550);
 
-  page.fontSize(kBodyPoints);
-  page.printAt(kTextX, 700, TableHeader());
-  page.rule(940);
+  page.setFontSize(kBodyPoints);
+  page.text(kTextX, 700, TableHeader());
+  Rule(page, 940);
   for (int m = 1; m <= kStatementMonths; ++m) {
     // One line of the 11-point font apart. The place of each row is set
     // rather than left to the line break: a font whose lines are taller than
     // its size would push December onto the rule and the total row.
-    page.printAt(kTextX, kFirstMonthY + kMonthRowStep * (m - 1),
-                 MonthRowLine(m, s.StmtMonthTotal[kSalesKind][m], s.StmtMonthTotal[kPurchasesKind][m],
-                              s.StmtMonthTotal[kExpensesKind][m]));
+    page.text(kTextX, kFirstMonthY + kMonthRowStep * (m - 1),
+              MonthRowLine(m, s.StmtMonthTotal[kSalesKind][m], s.StmtMonthTotal[kPurchasesKind][m],
+                           s.StmtMonthTotal[kExpensesKind][m]));
   }
-  page.rule(3620);
-  page.printAt(kTextX, 3650, TotalRowLine(s));
-  page.rule(3920);
+  Rule(page, 3620);
+  page.text(kTextX, 3650, TotalRowLine(s));
+  Rule(page, 3920);
 
-  page.printAt(kTextX, 4300, InventoryHeader());
-  page.rule(4550);
+  page.text(kTextX, 4300, InventoryHeader());
+  Rule(page, 4550);
   const std::string inventory[] = {input.openingInventory, input.closingInventory, input.preTaxProfit, input.taxDue};
   for (int i = 0; i < 4; ++i) {
     const std::string shown = Named(kInventoryFigures[i], [&] { return FormatIfNumber(inventory[i], "#,##0"); });
-    page.printAt(kInventoryX[i], 4600, RightAligned(shown, kFigureField));
+    page.text(kInventoryX[i], 4600, RightAligned(shown, kFigureField));
   }
-  page.rule(4850);
+  Rule(page, 4850);
 
-  page.printAt(kTextX, 5300, ListHeader());
-  page.rule(5550);
+  page.text(kTextX, 5300, ListHeader());
+  Rule(page, 5550);
   for (int k = 0; k < kStatementKinds; ++k) PrintItemList(page, s, k, input.yearTotalCaptions[k]);
 
-  page.heavyRule(15800);
-  page.fontSize(6);
-  page.printAt(7860, 15820, kFooter);
-  return page.take();
+  HeavyRule(page, 15800);
+  page.setFontSize(6);
+  page.text(7860, 15820, kPrintedPageFooter);
+  return page;
 }
 
 }  // namespace tarvelo

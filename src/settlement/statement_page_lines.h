@@ -1,27 +1,19 @@
 #pragma once
-// The printed settlement page as a list of drawing operations in twips and
-// points, in the order they are drawn: the title and date, the month table
-// with its total row, the inventory block and the three item lists, ruled
-// between the blocks. The lines line up in columns of fixed-width fields in
-// the fixed-pitch font "ＭＳ 明朝".
+// The printed settlement page laid out as a printed page, in the order it is
+// drawn: the title and date, the month table with its total row, the
+// inventory block and the three item lists, ruled between the blocks. The
+// lines line up in columns of fixed-width fields in the one font of the
+// printed pages.
 #include <array>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/currency.h"
 #include "core/error.h"
+#include "core/printed_page.h"
 #include "settlement/statement.h"
 
 namespace tarvelo {
-
-struct PageOp {
-  enum class Kind { FontName, FontSize, CurrentX, CurrentY, Print, DrawWidth, Line };
-  Kind kind = Kind::Print;
-  std::string text;                      // FontName, Print
-  double value = 0;                      // FontSize (points), CurrentX/Y (twips), DrawWidth (pixels)
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line
-};
 
 // What the tab shows beside the statement, printed as it stands.
 struct SettlementPageInput {
@@ -46,7 +38,7 @@ struct PageFigureTooLarge : CurrencyOverflow {
 };
 
 // Throws PageFigureTooLarge.
-std::vector<PageOp> SettlementPage(const Statement& s, const SettlementPageInput& input);
+PrintedPage SettlementPage(const Statement& s, const SettlementPageInput& input);
 
 // Single lines of the page, for tests and for the page itself. Throw
 // PageFigureTooLarge for a profit out of range.

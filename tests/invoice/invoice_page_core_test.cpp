@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/error.h"
 
@@ -33,6 +35,14 @@ int LastDigitPosition(const std::string& line) {
   return HalfWidthPositions(line.substr(0, last + 1));
 }
 
+// The texts of the page in printing order.
+std::vector<PageText> Texts(const PrintedPage& page) {
+  std::vector<PageText> texts;
+  for (const PageElement& element : page.elements())
+    if (const auto* text = std::get_if<PageText>(&element)) texts.push_back(*text);
+  return texts;
+}
+
 InvoiceSheet SheetWithAmount(Currency perDay, Currency tax) {
   InvoiceSheet sheet;
   sheet.customer = "青葉";
@@ -48,9 +58,9 @@ class InvoiceColumnTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(InvoiceColumnTest, LastDigitOfEveryAmountOnTheNineteenthPosition) {
   const Currency amount = Currency::fromDouble(std::stod(GetParam()));
-  const InvoicePage page = LayOutInvoice(SheetWithAmount(amount, amount));
+  const PrintedPage page = LayOutInvoice(SheetWithAmount(amount, amount));
   int detailLines = 0;
-  for (const InvoiceText& t : page.texts) {
+  for (const PageText& t : Texts(page)) {
     if (t.y < 1900 || t.y > 4000) continue;  // the detail grid with its tax line
     ++detailLines;
     EXPECT_EQ(LastDigitPosition(t.text), 19) << t.text;
@@ -93,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InvoicePageTest, SummaryHoldsTheWholeRangeOfPositiveTotals) {
   InvoiceSheet sheet = SheetWithAmount(Currency(), Currency());
   sheet.figures.totals = {Currency::fromInt(922337203685477), Currency::fromInt(922337203685477)};
-  const InvoicePage page = LayOutInvoice(sheet);
+  const PrintedPage page = LayOutInvoice(sheet);
   bool found = false;
-  for (const InvoiceText& t : page.texts)
+  for (const PageText& t : Texts(page))
     if (t.y == 4400 && t.x == 4050) {
       EXPECT_EQ(t.text, "当月金額:922,337,203,685,477 ");
       found = true;

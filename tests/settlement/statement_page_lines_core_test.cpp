@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <variant>
 
 #include "core/fixed_field.h"
 
@@ -90,28 +91,23 @@ struct Printed {
   std::string text;
 };
 
-// Replays the operations as a surface would, with a line height of 200.
+// Replays the page as a surface would: each text with the font size in force,
+// each rule with the width in force.
 struct Replay {
-  explicit Replay(const std::vector<PageOp>& ops) {
-    double x = 0, y = 0, size = 0;
+  explicit Replay(const PrintedPage& page) {
+    double size = 0;
     int width = 1;
-    for (const PageOp& op : ops) {
-      switch (op.kind) {
-        case PageOp::Kind::FontName: fonts.push_back(op.text); break;
-        case PageOp::Kind::FontSize: size = op.value; break;
-        case PageOp::Kind::CurrentX: x = op.value; break;
-        case PageOp::Kind::CurrentY: y = op.value; break;
-        case PageOp::Kind::DrawWidth: width = static_cast<int>(op.value); break;
-        case PageOp::Kind::Print:
-          printed.push_back({x, y, size, op.text});
-          x = 0;
-          y += 200;
-          break;
-        case PageOp::Kind::Line:
-          rules.push_back({op.x1, op.y1, op.x2, op.y2, width});
-          x = op.x2;
-          y = op.y2;
-          break;
+    for (const PageElement& element : page.elements()) {
+      if (const auto* font = std::get_if<PageFontName>(&element)) {
+        fonts.push_back(font->family);
+      } else if (const auto* fontSize = std::get_if<PageFontSize>(&element)) {
+        size = fontSize->points;
+      } else if (const auto* drawWidth = std::get_if<PageDrawWidth>(&element)) {
+        width = drawWidth->pixels;
+      } else if (const auto* text = std::get_if<PageText>(&element)) {
+        printed.push_back({text->x, text->y, size, text->text});
+      } else if (const auto* line = std::get_if<PageLine>(&element)) {
+        rules.push_back({line->x1, line->y1, line->x2, line->y2, width});
       }
     }
   }
