@@ -26,8 +26,8 @@ TEST_F(SettlementPrintTest, CancelPrintsNothing) {
   clickShow();
   answers_ = {kAnswerCancel};
   clickPrint();
-  ASSERT_EQ(prompts().size(), 1);
-  EXPECT_EQ(prompts()[0], U("決算書類を印刷します"));
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], U("決算書類を印刷します"));
   EXPECT_EQ(dialogs_.shown()[0].buttons, Buttons::OkCancel);
   EXPECT_EQ(dialogs_.shown()[0].icon, Icon::None);
   EXPECT_EQ(state_.PrintAnswer, kAnswerCancel);
@@ -160,8 +160,8 @@ TEST_F(SettlementPrintTest, APrinterFailureIsReportedAsAWarning) {
   clickShow();
   surfaces_.failWith = U("プリンターが応答しません");
   clickPrint();
-  ASSERT_EQ(prompts().size(), 2);
-  EXPECT_TRUE(prompts()[1].contains(U("プリンターが応答しません")));
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[1].contains(U("プリンターが応答しません")));
   EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
 }
 
