@@ -18,9 +18,9 @@
 namespace tarvelo {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::U;
 
-class AnalysisWindowTest : public ::testing::Test {
+class AnalysisWindowTest : public ::testing::Test, public testing::TabDriver {
  protected:
   void SetUp() override {
     fixtures::CopySamples(program.path());
@@ -28,24 +28,14 @@ class AnalysisWindowTest : public ::testing::Test {
     window = std::make_unique<MainWindow>(dialogs, surfaces.factory(), program.appDir());
     ASSERT_TRUE(window->load()) << window->loadError().toStdString();
     testing::ShowAndWait(window.get());
+    drive(window.get());
   }
   void showTab(int index) {
     QTabBar* bar = window->tabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     ASSERT_EQ(window->tabs()->currentIndex(), index);
   }
-  template <typename T = QWidget>
-  T& get(const QString& name) {
-    T* w = window->findChild<T*>(name);
-    if (w == nullptr) throw std::logic_error("no control " + name.toStdString());
-    return *w;
-  }
-  void click(const QString& name) { QTest::mouseClick(&get<QAbstractButton>(name), Qt::LeftButton); }
-  void clickFirstItem() {
-    QListWidget& list = get<QListWidget>(U("List2"));
-    ASSERT_GT(list.count(), 0);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
-  }
+  void clickFirstItem() { clickLine(U("List2"), 0); }
 
   testing::ProgramFolder program;
   Dialogs dialogs;
@@ -56,22 +46,22 @@ class AnalysisWindowTest : public ::testing::Test {
 TEST_F(AnalysisWindowTest, ChangingTabEmptiesBothAnalysisTabs) {
   showTab(1);
   click(U("Option3(4)"));
-  ASSERT_FALSE(get<QLabel>(U("Label15")).text().isEmpty());
+  ASSERT_FALSE(text(U("Label15")).isEmpty());
   showTab(2);
   click(U("Option4(0)"));
   clickFirstItem();
-  ASSERT_FALSE(get<QLabel>(U("Label43")).text().isEmpty());
+  ASSERT_FALSE(text(U("Label43")).isEmpty());
 
   showTab(0);
   showTab(1);
-  EXPECT_EQ(get<QLabel>(U("Label15")).text(), QString());
-  EXPECT_EQ(get<QLabel>(U("Label14(309)")).text(), QString());
-  EXPECT_FALSE(get<QAbstractButton>(U("Option3(4)")).isChecked());
+  EXPECT_EQ(text(U("Label15")), QString());
+  EXPECT_EQ(text(U("Label14(309)")), QString());
+  EXPECT_FALSE(checked(U("Option3(4)")));
   showTab(2);
-  EXPECT_EQ(get<QListWidget>(U("List2")).count(), 0);
-  EXPECT_EQ(get<QLabel>(U("Label43")).text(), QString());
-  EXPECT_FALSE(get(U("Command11")).isEnabled());
-  EXPECT_FALSE(get<QAbstractButton>(U("Option4(0)")).isChecked());
+  EXPECT_EQ(find<QListWidget>(U("List2"))->count(), 0);
+  EXPECT_EQ(text(U("Label43")), QString());
+  EXPECT_FALSE(enabled(U("Command11")));
+  EXPECT_FALSE(checked(U("Option4(0)")));
 }
 
 TEST_F(AnalysisWindowTest, WindowPrintCarriesTheBars) {
@@ -85,11 +75,11 @@ TEST_F(AnalysisWindowTest, WindowPrintCarriesTheBars) {
   const QImage& printed = images[0].image;
 
   // Navy pixels inside the picture, above the baseline.
-  QWidget& picture = get(U("Picture1"));
-  const QPoint origin = picture.mapTo(window.get(), QPoint(0, 0));
+  QWidget* picture = find(U("Picture1"));
+  const QPoint origin = picture->mapTo(window.get(), QPoint(0, 0));
   int navy = 0;
   for (int y = origin.y() + 1; y < origin.y() + TwipsToPixels(kTrendBaseline); ++y)
-    for (int x = origin.x() + 1; x < origin.x() + picture.width() - 1; ++x)
+    for (int x = origin.x() + 1; x < origin.x() + picture->width() - 1; ++x)
       navy += printed.pixelColor(x, y) == QColor(0x00, 0x00, 0x80);
   EXPECT_GT(navy, 0);
 }

@@ -21,18 +21,18 @@ class DailyProfitTabTest : public AnalysisTabTest<DailyProfitTab> {
   void writeMonth(const std::string& name, const std::vector<Row>& rows) {
     fixtures::WriteMonthFile(dataDir_, name, rows);
   }
-  void clickMonth(int month) { click(Indexed("Option3", month - 1)); }
+  void clickMonth(int month) { click(indexed("Option3", month - 1)); }
 
   // Cells of day d (1..31) by column, left to right.
-  QLabel& sales(int d) { return label(Indexed("Label12", d - 1)); }
-  QLabel& purchases(int d) { return label(Indexed("Label13", d - 1)); }
-  QLabel& expenses(int d) { return label(Indexed("Label14", d - 1)); }
-  QLabel& gross(int d) { return label(Indexed("Label14", d + 30)); }
-  QLabel& grossMargin(int d) { return label(Indexed("Label14", d + 92)); }
-  QLabel& net(int d) { return label(Indexed("Label14", d + 61)); }
-  QLabel& netMargin(int d) { return label(Indexed("Label14", d + 123)); }
-  QLabel& grossCum(int d) { return label(Indexed("Label14", d + 247)); }
-  QLabel& netCum(int d) { return label(Indexed("Label14", d + 278)); }
+  QLabel& sales(int d) { return label(indexed("Label12", d - 1)); }
+  QLabel& purchases(int d) { return label(indexed("Label13", d - 1)); }
+  QLabel& expenses(int d) { return label(indexed("Label14", d - 1)); }
+  QLabel& gross(int d) { return label(indexed("Label14", d + 30)); }
+  QLabel& grossMargin(int d) { return label(indexed("Label14", d + 92)); }
+  QLabel& net(int d) { return label(indexed("Label14", d + 61)); }
+  QLabel& netMargin(int d) { return label(indexed("Label14", d + 123)); }
+  QLabel& grossCum(int d) { return label(indexed("Label14", d + 247)); }
+  QLabel& netCum(int d) { return label(indexed("Label14", d + 278)); }
   std::vector<QLabel*> row(int d) {
     return {&sales(d), &purchases(d), &expenses(d), &gross(d),  &grossMargin(d),
             &net(d),   &netMargin(d), &grossCum(d), &netCum(d)};
@@ -58,18 +58,18 @@ TEST_F(DailyProfitTabTest, OpensWithItsDesignedEmptyGrid) {
       {"Option3(0)", "１月"},  {"Option3(9)", "１０月"}, {"Option3(11)", "１２月"}};
   for (const auto& [name, caption] : captions) EXPECT_EQ(text(U(name)), U(caption)) << name;
   for (int d = 1; d <= 31; ++d) {
-    EXPECT_EQ(text(Indexed("Label11", d - 1)), QString::number(d));
+    EXPECT_EQ(text(indexed("Label11", d - 1)), QString::number(d));
     EXPECT_EQ(rowTexts(d), QStringList(9, QString())) << d;
   }
   EXPECT_EQ(totals(), QStringList(9, QString()));
-  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(Indexed("Option3", i))) << i;
-  EXPECT_TRUE(get(U("Command16")).isEnabled());
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(indexed("Option3", i))) << i;
+  EXPECT_TRUE(enabled(U("Command16")));
 }
 
 TEST_F(DailyProfitTabTest, Label14HasItsSevenBlocksOnly) {
   for (int i = 0; i <= 320; ++i) {
     const bool exists = i <= 154 || (i >= 248 && i <= 309);
-    EXPECT_EQ(tab_->findChild<QLabel*>(Indexed("Label14", i)) != nullptr, exists) << i;
+    EXPECT_EQ(has<QLabel>(indexed("Label14", i)), exists) << i;
   }
 }
 
@@ -80,13 +80,13 @@ TEST_F(DailyProfitTabTest, CellsStandAtTheirDesignedPlaces) {
     double x, y, w, h;
   };
   const std::vector<Place> places = {
-      {Indexed("Label11", 0), 300, 710, 340, 270},     {Indexed("Label12", 0), 630, 710, 1230, 270},
-      {Indexed("Label14", 31), 4320, 710, 1230, 270},   {Indexed("Label14", 123), 5550, 7010, 900, 270},
-      {Indexed("Label14", 309), 9885, 7010, 1305, 270}, {U("Label15"), 630, 7250, 1230, 270},
+      {indexed("Label11", 0), 300, 710, 340, 270},     {indexed("Label12", 0), 630, 710, 1230, 270},
+      {indexed("Label14", 31), 4320, 710, 1230, 270},   {indexed("Label14", 123), 5550, 7010, 900, 270},
+      {indexed("Label14", 309), 9885, 7010, 1305, 270}, {U("Label15"), 630, 7250, 1230, 270},
       {U("Label23"), 9885, 7250, 1305, 270},            {U("Label34"), 300, 440, 340, 270},
-      {U("Label28"), 4320, 435, 1230, 270},             {Indexed("Option3", 11), 9360, 7550, 555, 315},
+      {U("Label28"), 4320, 435, 1230, 270},             {indexed("Option3", 11), 9360, 7550, 555, 315},
       {U("Command16"), 10200, 7550, 975, 315}};
-  for (const Place& p : places) EXPECT_EQ(get(p.name).geometry(), TwipsRect(p.x, p.y, p.w, p.h)) << p.name.toStdString();
+  for (const Place& p : places) EXPECT_EQ(find(p.name)->geometry(), TwipsRect(p.x, p.y, p.w, p.h)) << p.name.toStdString();
 }
 
 TEST_F(DailyProfitTabTest, MonthShowsDaysWithTaxTotalsAndMargins) {
@@ -96,7 +96,7 @@ TEST_F(DailyProfitTabTest, MonthShowsDaysWithTaxTotalsAndMargins) {
   writeMonth("M-5kei.DAT", {{"電気代", "内現**", {{3, "100"}}}});
   clickMonth(5);
 
-  EXPECT_TRUE(checked(Indexed("Option3", 4)));
+  EXPECT_TRUE(checked(indexed("Option3", 4)));
   EXPECT_EQ(rowTexts(3), QStringList({U("1,050 "), U("400 "), U("100 "), U("650 "), U("61.9% "), U("550 "),
                                       U("52.4% "), U("650 "), U("550 ")}));
   EXPECT_EQ(rowTexts(9), QStringList({U("21 "), U("0 "), U("0 "), U("21 "), U("100.% "), U("21 "), U("100.% "),
@@ -128,7 +128,7 @@ TEST_F(DailyProfitTabTest, MonthWithoutFilesShowsZeroProfitsOnEveryDay) {
   for (int d = 1; d <= 31; ++d)
     EXPECT_EQ(rowTexts(d), QStringList({U(""), U(""), U(""), U("0 "), U(""), U("0 "), U(""), U("0 "), U("0 ")})) << d;
   EXPECT_EQ(totals(), QStringList({U("0 "), U("0 "), U("0 "), U("0 "), U(".% "), U("0 "), U(".% "), U(""), U("")}));
-  EXPECT_TRUE(prompts().isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(DailyProfitTabTest, EveryClickStartsFromZeroAndRecoloursItsCells) {
@@ -154,8 +154,8 @@ TEST_F(DailyProfitTabTest, ResetEmptiesTheTableAndUnselectsTheMonth) {
   runWholeReset();
   for (int d = 1; d <= 31; ++d) EXPECT_EQ(rowTexts(d), QStringList(9, QString())) << d;
   EXPECT_EQ(totals(), QStringList(9, QString()));
-  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(Indexed("Option3", i))) << i;
-  EXPECT_EQ(text(Indexed("Label11", 30)), U("31"));
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(indexed("Option3", i))) << i;
+  EXPECT_EQ(text(indexed("Label11", 30)), U("31"));
   EXPECT_EQ(text(U("Label24")), U("計"));
 }
 
@@ -165,11 +165,11 @@ TEST_F(DailyProfitTabTest, DamagedFileIsNamedAndLeavesTheTableEmpty) {
   std::ofstream(std::filesystem::path(dataDir_) / "M-4kei.DAT", std::ios::binary) << "\"broken\",\"無現**\"\r\n1,1\r\n";
   clickMonth(3);
   clickMonth(4);
-  ASSERT_EQ(prompts().size(), 1);
-  EXPECT_TRUE(prompts()[0].contains(U("M-4kei.DAT"))) << prompts()[0].toStdString();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains(U("M-4kei.DAT"))) << messages()[0].toStdString();
   for (int d = 1; d <= 31; ++d) EXPECT_EQ(rowTexts(d), QStringList(9, QString())) << d;
   EXPECT_EQ(totals(), QStringList(9, QString()));
-  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(Indexed("Option3", i))) << i;
+  for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(indexed("Option3", i))) << i;
 
   clickMonth(3);  // the program stays usable
   EXPECT_EQ(text(U("Label15")), U("800 "));

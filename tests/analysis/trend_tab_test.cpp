@@ -22,19 +22,10 @@ const QColor kRed(0xFF, 0x00, 0x00);
 class TrendTabTest : public AnalysisTabTest<TrendTab> {
  protected:
   void writeKind(const std::string& kind, const std::vector<Row>& rows) { fixtures::WriteKind(dataDir_, kind, rows); }
-  void clickKind(int index) { click(Indexed("Option4", index)); }
-  QListWidget& list() const { return get<QListWidget>(U("List2")); }
-  QStringList listed() const {
-    QStringList out;
-    for (int i = 0; i < list().count(); ++i) out << list().item(i)->text();
-    return out;
-  }
-  void clickItem(int position) {
-    QListWidget& l = list();
-    ASSERT_LT(position, l.count());
-    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, l.visualItemRect(l.item(position)).center());
-  }
-  TrendPicture& picture() const { return get<TrendPicture>(U("Picture1")); }
+  void clickKind(int index) { click(indexed("Option4", index)); }
+  QStringList listed() const { return lines("List2"); }
+  void clickItem(int position) { clickLine("List2", position); }
+  TrendPicture& picture() const { return *find<TrendPicture>(U("Picture1")); }
   // Working days, total, highest, lowest, average.
   QStringList keyFigures() const {
     QStringList out;
@@ -65,13 +56,13 @@ TEST_F(TrendTabTest, OpensInItsDesignedState) {
       {"Label39", "平均値"},      {"Label47(0)", "１月"},     {"Label47(11)", "１２月"}, {"Label36", ""}};
   for (const auto& [name, caption] : captions) EXPECT_EQ(text(U(name)), U(caption)) << name;
   EXPECT_EQ(keyFigures(), QStringList(5, QString()));
-  EXPECT_FALSE(get(U("Command11")).isEnabled());
-  EXPECT_TRUE(get(U("Command9")).isEnabled());
+  EXPECT_FALSE(enabled(U("Command11")));
+  EXPECT_TRUE(enabled(U("Command9")));
   EXPECT_EQ(picture().geometry(), TwipsRect(120, 555, 11295, 5550));
-  EXPECT_EQ(get(U("Line16")).parentWidget(), &picture());
-  EXPECT_EQ(get(U("Line16")).y(), TwipsToPixels(5160));
-  EXPECT_EQ(get(U("Label47(11)")).geometry(), TwipsRect(10560, 5280, 465, 210));
-  EXPECT_EQ(get(U("Command11")).geometry(), TwipsRect(2760, 7440, 1053, 338));
+  EXPECT_EQ(find(U("Line16"))->parentWidget(), &picture());
+  EXPECT_EQ(find(U("Line16"))->y(), TwipsToPixels(5160));
+  EXPECT_EQ(find(U("Label47(11)"))->geometry(), TwipsRect(10560, 5280, 465, 210));
+  EXPECT_EQ(find(U("Command11"))->geometry(), TwipsRect(2760, 7440, 1053, 338));
 }
 
 TEST_F(TrendTabTest, KindListsItsItemsAndNamesItsTotalButton) {
@@ -79,7 +70,7 @@ TEST_F(TrendTabTest, KindListsItsItemsAndNamesItsTotalButton) {
   clickKind(1);
   EXPECT_EQ(listed(), QStringList({U("問屋"), U("市場")}));
   EXPECT_TRUE(checked(U("Option4(1)")));
-  EXPECT_TRUE(get(U("Command11")).isEnabled());
+  EXPECT_TRUE(enabled(U("Command11")));
   EXPECT_EQ(text(U("Command11")), U("仕入合計"));
   EXPECT_EQ(text(U("Label36")), U("表示する項目を選んでください"));
 }
@@ -174,8 +165,8 @@ TEST_F(TrendTabTest, ResetClearsThePictureTheListAndTheFigures) {
   runWholeReset();
   EXPECT_EQ(listed(), QStringList());
   EXPECT_EQ(keyFigures(), QStringList(5, QString()));
-  for (int i = 0; i < 3; ++i) EXPECT_FALSE(checked(Indexed("Option4", i))) << i;
-  EXPECT_FALSE(get(U("Command11")).isEnabled());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(checked(indexed("Option4", i))) << i;
+  EXPECT_FALSE(enabled(U("Command11")));
   EXPECT_EQ(pixels(column(shown(), TrendSlot(1, 5)), kNavy), 0);
   EXPECT_EQ(text(U("Label36")), U("表示する項目を選んでください"));  // the hint stays
 }
@@ -189,18 +180,18 @@ TEST_F(TrendTabTest, KindWithoutFilesListsNothingOfAnotherFile) {
   EXPECT_EQ(state_.settings.FileMissing, 1);
   click(U("Command11"));
   EXPECT_EQ(keyFigures(), QStringList({U("0 "), U("0 "), U("0 "), U("0 "), U("0 ")}));
-  EXPECT_TRUE(prompts().isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(TrendTabTest, DamagedFileIsNamedAndNothingIsListed) {
   writeKind("shi", {{"問屋", "無掛月末", {}}});
   std::ofstream(std::filesystem::path(dataDir_) / "M-6shi.DAT", std::ios::binary | std::ios::trunc) << "\"cut\"\r\n1,";
   clickKind(1);
-  ASSERT_EQ(prompts().size(), 1);
-  EXPECT_TRUE(prompts()[0].contains(U("M-6shi.DAT"))) << prompts()[0].toStdString();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains(U("M-6shi.DAT"))) << messages()[0].toStdString();
   EXPECT_EQ(listed(), QStringList());
   click(U("Command11"));
-  EXPECT_EQ(prompts().size(), 2);
+  EXPECT_EQ(messages().size(), 2);
   EXPECT_EQ(keyFigures(), QStringList(5, QString()));
 }
 
@@ -210,8 +201,8 @@ TEST_F(TrendTabTest, FileDamagedAfterTheKindWasChosenEmptiesTheList) {
   ASSERT_EQ(listed(), QStringList({U("問屋")}));
   std::ofstream(std::filesystem::path(dataDir_) / "M-9shi.DAT", std::ios::binary | std::ios::trunc) << "\"cut\"\r\n1,";
   click(U("Command11"));
-  ASSERT_EQ(prompts().size(), 1);
-  EXPECT_TRUE(prompts()[0].contains(U("M-9shi.DAT"))) << prompts()[0].toStdString();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains(U("M-9shi.DAT"))) << messages()[0].toStdString();
   EXPECT_EQ(listed(), QStringList());  // no item can be drawn from a year half read
   EXPECT_EQ(keyFigures(), QStringList(5, QString()));
 }

@@ -30,7 +30,7 @@ TEST_F(CreditTabTest, ControlsCarryTheirCaptionsAndStartEmpty) {
       EXPECT_EQ(cell(column, row), QString()) << column << " " << row;
   }
   // The month-balance column has no elements 13 .. 26.
-  EXPECT_EQ(tab_->findChild<QWidget*>(indexed("Label108", 13)), nullptr);
+  EXPECT_FALSE(has(indexed("Label108", 13)));
   EXPECT_EQ(list()->count(), 0);
   for (const char* name : {"Command13", "Command21"}) EXPECT_FALSE(button(U(name))->isEnabled()) << name;
   EXPECT_FALSE(entry()->isEnabled());
@@ -141,7 +141,7 @@ TEST_F(CreditTabTest, ADamagedFileIsNamedAndTheTabStaysUsable) {
   const auto before = folder();
   clickKind("売上");
   clickItem(0);
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains(U("M-4uri.DAT"))) << messages()[0].toStdString();
   EXPECT_EQ(cell("Label106", 1), QString());
   EXPECT_FALSE(button("Command13")->isEnabled());
@@ -153,7 +153,7 @@ TEST_F(CreditTabTest, ADamagedFileIsNamedAndTheTabStaysUsable) {
 
   // The totals show the side whose files could be read.
   click("Command22");
-  ASSERT_EQ(messages().size(), 2u);
+  ASSERT_EQ(messages().size(), 2);
   EXPECT_TRUE(messages()[1].contains(U("M-4uri.DAT"))) << messages()[1].toStdString();
   EXPECT_EQ(text("Label102"), QString());
   EXPECT_EQ(text("Label104"), QString());
@@ -202,7 +202,7 @@ TEST_F(CreditTabTest, ResetOnAChangeOfTabEmptiesListTableAndTotalsAndKeepsHeadin
   clickKind("経費");
   clickItem(0);
   click("Command13");
-  QTest::keyClicks(entry(), "123");
+  type("Text12", "123");
 
   for (int step = 1; step <= TabPage::kResetSteps; ++step) tab_->resetStep(step);
 

@@ -120,7 +120,7 @@ TEST_P(OpeningBalanceBadEntryTest, ChangesNeitherTableNorFile) {
 
   enterOpeningBalance(U(GetParam().typed));
 
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains(U(GetParam().messagePart))) << messages()[0].toStdString();
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
@@ -150,10 +150,9 @@ TEST_F(OpeningBalanceEntryTest, EnterWithNoItemShownWritesNothing) {
   ASSERT_TRUE(entry()->isEnabled());
   const auto before = folder();
 
-  QTest::keyClicks(entry(), "2000");
-  QTest::keyClick(entry(), Qt::Key_Return);
+  enter("Text12", "2000");
 
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(cell("Label130", 0), QString());
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
 }
@@ -167,7 +166,7 @@ TEST_F(OpeningBalanceEntryTest, AnItemNoLongerInItsRowIsRefused) {
 
   enterOpeningBalance("2000");
 
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains(U("M-0uri.DAT"))) << messages()[0].toStdString();
   EXPECT_TRUE(messages()[0].contains(U("青葉商事"))) << messages()[0].toStdString();
   EXPECT_EQ(table(), shown);
@@ -221,7 +220,7 @@ TEST_F(OpeningBalanceEntryTest, AFailedWriteIsNamedAndTheTableShowsTheFile) {
 
   enterOpeningBalance("2000");
 
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains(U("M-0uri.DAT"))) << messages()[0].toStdString();
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});

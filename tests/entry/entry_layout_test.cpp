@@ -57,11 +57,7 @@ TEST_F(EntryLayoutTest, EveryControlFitsAndNothingOverlaps) {
   }
 
   for (QWidget* w : tab_->findChildren<QWidget*>()) {
-    QString shown;
-    if (auto* l = qobject_cast<QLabel*>(w)) shown = l->text();
-    else if (auto* e = qobject_cast<QLineEdit*>(w)) shown = e->text();
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) shown = b->text();
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) shown = g->title();
+    const QString shown = ShownText(w).value_or(QString());
     if (shown.isEmpty()) continue;
     EXPECT_LE(Needed(w, shown), Offered(w)) << w->objectName().toStdString() << ": " << shown.toStdString();
   }

@@ -171,7 +171,7 @@ TEST_F(EntryPostingTest, NeverPostsToAnItemTheUserDidNotChoose) {
   clickMonth(7);
   typeLine(0, "10", "1");
   click("Command5");
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("M-7URI.DAT")) << messages()[0].toStdString();
   EXPECT_EQ(bytes("M-7URI.DAT"), july);
   EXPECT_EQ(bytes("M-5URI.DAT"), fixtures::MonthFileBytes(kMaySales));
@@ -233,7 +233,7 @@ TEST_P(PostingOutOfRangeTest, RefusedWithAMessageAndTheFiguresKept) {
   typeLine(0, GetParam().first, GetParam().second);
   const QString total = text("Label8");
   click("Command5");
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(dialogs_.shown()[0].icon, Icon::Warning);
   EXPECT_EQ(bytes("M-5URI.DAT"), fixtures::MonthFileBytes(kMaySales));
   EXPECT_EQ(text("Text4(0)"), U(GetParam().first));
@@ -264,7 +264,7 @@ TEST_F(EntryPostingTest, FailedSaveIsNamedAndTheScreenShowsTheFile) {
   SetWriteFaultForTesting([](const std::filesystem::path&) { throw std::runtime_error("disk full"); });
   click("Command5");
 
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("M-5URI.DAT")) << messages()[0].toStdString();
   expectMayFile(kCash, kCredit, kCounter);
   EXPECT_EQ(text("Text1(0)"), U("1,000 "));
@@ -281,9 +281,7 @@ TEST_F(EntryPostingTest, FailedSaveIsNamedAndTheScreenShowsTheFile) {
 }
 
 TEST_F(EntryPostingTest, EnterMovesAlongTheTabOrderAndIsNotTyped) {
-  QLineEdit* box = edit("Text4(0)");
-  box->setFocus();
-  QTest::keyClicks(box, "12");
+  type("Text4(0)", "12");
   for (int i = 0; i < 10; ++i) {
     for (const char* column : {"Text4", "Text5"}) {
       QLineEdit* current = edit(indexed(column, i));
@@ -301,13 +299,13 @@ TEST_F(EntryPostingTest, EnterMovesAlongTheTabOrderAndIsNotTyped) {
 }
 
 TEST_F(EntryPostingTest, OnlyASecondFigureRecomputes) {
-  typeFigure("Text5(0)", "1500");
-  typeFigure("Text4(0)", "3");
+  enter("Text5(0)", "1500");
+  enter("Text4(0)", "3");
   EXPECT_EQ(text("Label7(0)"), "0");
   EXPECT_EQ(text("Label8"), "0");
   EXPECT_EQ(state_.CalcFactor1[0], Currency::fromInt(3));
 
-  typeFigure("Text5(1)", "0");
+  enter("Text5(1)", "0");
   EXPECT_EQ(text("Label7(0)"), "4,500");
   EXPECT_EQ(text("Label7(1)"), "");
   EXPECT_EQ(text("Label8"), "4,500");

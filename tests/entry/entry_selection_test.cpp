@@ -166,9 +166,9 @@ TEST_F(EntryTabTest, InvoiceButtonFollowsKindAndItem) {
   clickMonth(5);
   clickItem(1);  // credit customer
   ASSERT_TRUE(button("Command10")->isEnabled());
-  dialogs_.setScriptedAnswerer([](const Dialogs::Shown&) { return kAnswerCancel; });
+  AnswerAll(dialogs_, kAnswerCancel);
   click("Command10");
-  EXPECT_EQ(messages(), std::vector<QString>{U("請求書の印刷を行います")});
+  EXPECT_EQ(messages(), QStringList{U("請求書の印刷を行います")});
   EXPECT_TRUE(surfaces_.made.empty());
 
   clickKind("売上");  // keeps its state
@@ -184,7 +184,7 @@ TEST_F(EntryTabTest, DayButtonsNameTheirDay) {
   clickItem(0);
   for (const auto& [day, guidance] : std::vector<std::pair<int, const char*>>{
            {1, " 1日の数字を検算して入力します"}, {31, " 31日の数字を検算して入力します"}}) {
-    typeFigure("Text4(3)", "7");  // a day click keeps the calculator and takes the focus to its first box
+    enter("Text4(3)", "7");  // a day click keeps the calculator and takes the focus to its first box
     clickDay(day);
     EXPECT_EQ(text("Label2"), U(guidance));
     EXPECT_EQ(state_.SelDay, day - 1);
@@ -213,7 +213,7 @@ TEST_F(EntryTabTest, DamagedMonthFileIsNamedAndLeftAlone) {
   clickMonth(4);
   clickItem(0);
   clickMonth(5);
-  ASSERT_EQ(messages().size(), 1u);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(messages()[0].contains("M-5URI.DAT")) << messages()[0].toStdString();
   EXPECT_EQ(dialogs_.shown()[0].icon, Icon::Warning);
   EXPECT_EQ(list()->count(), 0);
@@ -267,8 +267,7 @@ TEST_F(EntryTabTest, ClockShowsDateAndTime) {
   EXPECT_EQ(text("Label6"), "9:05:03");
   tab_->showClock(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
   EXPECT_EQ(text("Label6"), "23:59:59");
-  auto* timer = tab_->findChild<QTimer*>("Timer1");
-  ASSERT_NE(timer, nullptr);
+  auto* timer = find<QTimer>("Timer1");
   EXPECT_EQ(timer->interval(), 100);
   EXPECT_TRUE(timer->isActive());
 }

@@ -81,7 +81,7 @@ TEST_F(InvoicePrintTest, ClosingDayCustomerPrintsTheDesignedPage) {
   };
   invoiceFor(3);
 
-  EXPECT_EQ(messages(), std::vector<QString>{U("請求書の印刷を行います")});
+  EXPECT_EQ(messages(), QStringList{U("請求書の印刷を行います")});
   ASSERT_EQ(surfaces_.made.size(), 1u);
   EXPECT_EQ(surfaces_.documentNames.at(0), U("請求書"));
   EXPECT_EQ(page().documents(), 1);
@@ -246,9 +246,9 @@ TEST_F(InvoicePrintTest, CancelChangesNothing) {
   clickItem(1);
   const QStringList boxes = dayBoxes();
   const auto folder = fixtures::FolderBytes(dataDir_);
-  dialogs_.setScriptedAnswerer([](const Dialogs::Shown&) { return kAnswerCancel; });
+  AnswerAll(dialogs_, kAnswerCancel);
   click("Command10");
-  EXPECT_EQ(messages(), std::vector<QString>{U("請求書の印刷を行います")});
+  EXPECT_EQ(messages(), QStringList{U("請求書の印刷を行います")});
   EXPECT_TRUE(surfaces_.made.empty());
   EXPECT_EQ(dayBoxes(), boxes);
   EXPECT_EQ(totals(), (QStringList{U("49,600 "), U("52,080 ")}));
@@ -279,8 +279,8 @@ TEST_P(InvoiceFailureTest, OneMessageNothingPrintedDisplayRestored) {
   surfaces_.failWith = U(c.printerError);
   invoiceFor(3);
 
-  const std::vector<QString> shown = messages();
-  ASSERT_EQ(shown.size(), 2u);
+  const QStringList shown = messages();
+  ASSERT_EQ(shown.size(), 2);
   EXPECT_TRUE(shown[1].contains(U(c.messagePart))) << shown[1].toStdString();
   EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
   EXPECT_EQ(surfaces_.made.size(), c.pageDrawn ? 1u : 0u);

@@ -23,8 +23,8 @@ struct Drives {
     fs::create_directories(medium);
     DriveSource source;
     source.volumes = [this] {
-      return QList<DriveVolume>{{QString::fromStdString(disk.string()), Q("ディスク")},
-                                {QString::fromStdString(medium.string()), Q("USB")}};
+      return QList<DriveVolume>{{QString::fromStdString(disk.string()), U("ディスク")},
+                                {QString::fromStdString(medium.string()), U("USB")}};
     };
     source.isReady = [this](const QString& root) { return root.toStdString() != medium.string() || *mediumReady; };
     for (const char* name : {"Drive1", "Drive2"}) t.find<DriveListBox>(name)->setDriveSource(source);
@@ -48,20 +48,20 @@ TEST(BackupFrame, CopiesTheYearToTheMediumStepByStep) {
   TabHarness t;
   Drives drives(t);
   for (const char* name : {"Drive2", "Dir2", "Command18(0)"}) EXPECT_FALSE(t.enabled(name)) << name;
-  EXPECT_TRUE(t.find<QAbstractButton>("Command18(0)")->text().isEmpty());
+  EXPECT_TRUE(t.text("Command18(0)").isEmpty());
   EXPECT_FALSE(t.find<QAbstractButton>("Command18(0)")->icon().isNull());
 
   const fs::path year = OpenSourceYear(t, drives);
   EXPECT_TRUE(t.enabled("Drive2"));
   EXPECT_FALSE(t.enabled("Dir2"));
-  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + U("  [USB]"));
   EXPECT_TRUE(t.enabled("Dir2"));
   EXPECT_EQ(t.find<DirListBox>("Dir2")->path().toStdString(), drives.medium.string());
   EXPECT_TRUE(t.enabled("Command18(0)"));
 
   t.click("Command18(0)");
-  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
-  EXPECT_EQ(t.text("Label112"), Q("コピー終了"));
+  EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n").toStdString();
+  EXPECT_EQ(t.text("Label112"), U("コピー終了"));
   auto expected = fixtures::FolderBytes(year);
   expected.erase("tarvelo.ini");
   EXPECT_EQ(expected.size(), 40u);
@@ -83,7 +83,7 @@ TEST(BackupFrame, ADriveThatIsNotReadyOffersRetryAndCancel) {
   Drives drives(t);
   OpenSourceYear(t, drives);
   *drives.mediumReady = false;
-  const QString mediumEntry = QString::fromStdString(drives.medium.string()) + Q("  [USB]");
+  const QString mediumEntry = QString::fromStdString(drives.medium.string()) + U("  [USB]");
   const QString dir2Before = t.find<DirListBox>("Dir2")->path();
   const QString drive2Before = t.find<DriveListBox>("Drive2")->currentText();
 
@@ -91,7 +91,7 @@ TEST(BackupFrame, ADriveThatIsNotReadyOffersRetryAndCancel) {
   t.pick("Drive2", mediumEntry);
   ASSERT_EQ(t.dialogs.shown().size(), 2u);
   for (const Dialogs::Shown& shown : t.dialogs.shown()) {
-    EXPECT_EQ(shown.prompt, Q("FDをセットしてください"));
+    EXPECT_EQ(shown.prompt, U("FDをセットしてください"));
     EXPECT_EQ(shown.buttons, Buttons::RetryCancel);
   }
   EXPECT_EQ(t.find<DriveListBox>("Drive2")->currentText(), drive2Before);
@@ -121,9 +121,9 @@ TEST(BackupFrame, ADriveThatCannotBeOpenedEndsTheProgramAfterTheMessage) {
   fs::rename(drives.medium.parent_path() / "tarvelo.ini", drives.medium);  // a file, not a folder
   QSignalSpy ended(t.tab.get(), &TabPage::endProgramRequested);
 
-  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + U("  [USB]"));
   ASSERT_EQ(t.dialogs.shown().size(), 1u);
-  EXPECT_EQ(t.dialogs.shown()[0].prompt, Q("予期できないエラーが発生しましたので終了します"));
+  EXPECT_EQ(t.dialogs.shown()[0].prompt, U("予期できないエラーが発生しましたので終了します"));
   EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::Ok);
   EXPECT_EQ(t.dialogs.shown()[0].icon, Icon::None);
   EXPECT_EQ(ended.count(), 1);
@@ -135,11 +135,11 @@ TEST(BackupFrame, ACopyThatIsNotCompleteIsReportedWithoutTheEndText) {
   const fs::path empty = drives.disk / "empty";
   fs::create_directories(empty);
   t.find<DirListBox>("Dir1")->setPath(QString::fromStdString(empty.string()));
-  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + U("  [USB]"));
   t.click("Command18(0)");
 
-  ASSERT_EQ(t.prompts().size(), 1);
-  EXPECT_TRUE(t.prompts()[0].contains(Q(".DAT のファイルがありません"))) << t.prompts()[0].toStdString();
+  ASSERT_EQ(t.messages().size(), 1);
+  EXPECT_TRUE(t.messages()[0].contains(U(".DAT のファイルがありません"))) << t.messages()[0].toStdString();
   EXPECT_EQ(t.text("Label112"), QString());
 }
 

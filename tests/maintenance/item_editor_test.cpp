@@ -30,28 +30,28 @@ void ExpectEveryMonth(const fs::path& dir, const std::vector<Row>& rows) {
 TEST(ItemEditor, AFreshYearFolderGetsItsFirstItems) {
   TabHarness t;
   t.click("Option6(0)");
-  EXPECT_EQ(t.text("Label97"), Q("売上項目登録数"));
-  EXPECT_EQ(t.text("Label98"), Q("0"));
+  EXPECT_EQ(t.text("Label97"), U("売上項目登録数"));
+  EXPECT_EQ(t.text("Label98"), U("0"));
   EXPECT_TRUE(t.enabled("ComTuika"));
   EXPECT_FALSE(t.enabled("Option7(0)"));
 
   t.click("ComTuika");
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_TRUE(t.enabled("ComTorikeshi"));
-  t.type("Text10", Q("山田商店"));
+  t.type("Text10", U("山田商店"));
   t.click("Option7(0)");
-  EXPECT_EQ(t.text("Text11"), Q("外"));
+  EXPECT_EQ(t.text("Text11"), U("外"));
   EXPECT_FALSE(t.enabled("ComTouroku"));
   t.click("Option8(1)");
-  EXPECT_EQ(t.text("Text11"), Q("外現**"));
+  EXPECT_EQ(t.text("Text11"), U("外現**"));
   ASSERT_TRUE(t.enabled("ComTouroku"));
   t.click("ComTouroku");
 
-  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n").toStdString();
   ExpectEveryMonth(t.dataDir(), {{"山田商店", "外現**"}});
-  EXPECT_EQ(t.lines("List3"), QStringList{Q("山田商店")});
-  EXPECT_EQ(t.lines("List4"), QStringList{Q("外現**")});
-  EXPECT_EQ(t.text("Label98"), Q("1"));
+  EXPECT_EQ(t.lines("List3"), QStringList{U("山田商店")});
+  EXPECT_EQ(t.lines("List4"), QStringList{U("外現**")});
+  EXPECT_EQ(t.text("Label98"), U("1"));
   EXPECT_EQ(t.text("Text10"), QString());
   EXPECT_EQ(t.text("Text11"), QString());
   for (const char* name : {"Option7(0)", "Option8(1)", "Combo1", "ComTouroku", "ComTorikeshi", "Comshusei", "ComTuika"})
@@ -60,18 +60,18 @@ TEST(ItemEditor, AFreshYearFolderGetsItsFirstItems) {
   // "掛" waits for the closing day before it can be registered.
   t.click("Option6(0)");
   t.click("ComTuika");
-  t.type("Text10", Q("川口工務店"));
+  t.type("Text10", U("川口工務店"));
   t.click("Option7(0)");
   t.click("Option8(0)");
-  EXPECT_EQ(t.text("Text11"), Q("外掛"));
+  EXPECT_EQ(t.text("Text11"), U("外掛"));
   EXPECT_TRUE(t.enabled("Combo1"));
   EXPECT_FALSE(t.enabled("ComTouroku"));
-  t.pick("Combo1", Q("20日"));
-  EXPECT_EQ(t.text("Text11"), Q("外掛20日"));
+  t.pick("Combo1", U("20日"));
+  EXPECT_EQ(t.text("Text11"), U("外掛20日"));
   t.click("ComTouroku");
 
   ExpectEveryMonth(t.dataDir(), {{"山田商店", "外現**"}, {"川口工務店", "外掛20日"}});
-  EXPECT_EQ(t.lines("List4"), (QStringList{Q("外現**"), Q("外掛20日")}));
+  EXPECT_EQ(t.lines("List4"), (QStringList{U("外現**"), U("外掛20日")}));
   EXPECT_EQ(t.find<QComboBox>("Combo1")->currentText(), QString());
 
   // The entry tab reads what was registered.
@@ -89,9 +89,9 @@ TEST(ItemEditor, ATaxModeChosenAfterTheSettlementStartsTheAttributeAgain) {
   t.click("ComTuika");
   t.click("Option8(1)");
   t.click("Option7(1)");
-  EXPECT_EQ(t.text("Text11"), Q("内"));
+  EXPECT_EQ(t.text("Text11"), U("内"));
   t.click("Option8(1)");
-  EXPECT_EQ(t.text("Text11"), Q("内現**"));
+  EXPECT_EQ(t.text("Text11"), U("内現**"));
 }
 
 // Changing an item keeps its place and every amount in all thirteen files,
@@ -107,12 +107,12 @@ TEST(ItemEditor, ChangingAnItemKeepsItsAmountsWhateverTheSharedTableHolds) {
 
   t.click("Option6(0)");
   t.clickLine("List3", 0);
-  EXPECT_EQ(t.text("Text10"), Q("山田商店"));
-  EXPECT_EQ(t.text("Text11"), Q("外掛20日"));
+  EXPECT_EQ(t.text("Text10"), U("山田商店"));
+  EXPECT_EQ(t.text("Text11"), U("外掛20日"));
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_TRUE(t.enabled("Comshusei"));
   t.click("Comshusei");
-  t.type("Text10", Q("山田商店 本店"));
+  t.type("Text10", U("山田商店 本店"));
   t.click("Option7(2)");
   t.click("Option8(1)");
 
@@ -123,7 +123,7 @@ TEST(ItemEditor, ChangingAnItemKeepsItsAmountsWhateverTheSharedTableHolds) {
   t.state.year.YearRowCount = 0;
   t.click("ComTouroku");
 
-  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n").toStdString();
   for (int m = 0; m <= 12; ++m) {
     months[m][0].name = "山田商店 本店";
     months[m][0].attr = "無現**";
@@ -137,11 +137,11 @@ TEST(ItemEditor, ChangingAnItemKeepsItsAmountsWhateverTheSharedTableHolds) {
   t.click("Comshusei");
   t.click("Option6(0)");
   t.click("ComTuika");
-  t.type("Text10", Q("川口工務店"));
+  t.type("Text10", U("川口工務店"));
   t.click("Option7(0)");
   t.click("Option8(1)");
   t.click("ComTouroku");
-  EXPECT_EQ(t.lines("List3"), (QStringList{Q("山田商店 本店"), Q("店頭売上"), Q("川口工務店")}));
+  EXPECT_EQ(t.lines("List3"), (QStringList{U("山田商店 本店"), U("店頭売上"), U("川口工務店")}));
 }
 
 // A kind whose files are incomplete is not shown as empty (a registration
@@ -156,9 +156,9 @@ TEST(ItemEditor, AKindWithMissingFilesSaysWhichAndCannotBeAddedTo) {
 
   t.answers = {kAnswerCancel};
   t.click("Option6(2)");
-  ASSERT_EQ(t.prompts().size(), 2);
+  ASSERT_EQ(t.messages().size(), 2);
   EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::OkCancel);
-  for (const QString& prompt : t.prompts()) EXPECT_TRUE(prompt.contains(Q("M-6kei.DAT"))) << prompt.toStdString();
+  for (const QString& prompt : t.messages()) EXPECT_TRUE(prompt.contains(U("M-6kei.DAT"))) << prompt.toStdString();
   EXPECT_TRUE(t.lines("List3").isEmpty());
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
@@ -180,11 +180,11 @@ TEST(ItemEditor, AMixedKindCanBeRepairedAndCancelChangesNothing) {
 
   t.answers = {kAnswerCancel};
   t.click("Option6(0)");
-  ASSERT_EQ(t.prompts().size(), 2);
-  const QString question = t.prompts()[0];
+  ASSERT_EQ(t.messages().size(), 2);
+  const QString question = t.messages()[0];
   EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::OkCancel);
   for (const char* fragment : {"項目数がそろっていません", "M-4uri.DAT", "M-12uri.DAT（1 件）", "金額はすべてそのまま"})
-    EXPECT_TRUE(question.contains(Q(fragment))) << fragment << "\n" << question.toStdString();
+    EXPECT_TRUE(question.contains(U(fragment))) << fragment << "\n" << question.toStdString();
   EXPECT_TRUE(t.lines("List3").isEmpty());
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
@@ -192,9 +192,9 @@ TEST(ItemEditor, AMixedKindCanBeRepairedAndCancelChangesNothing) {
   t.dialogs.clearShown();
   t.answers = {kAnswerOk};
   t.click("Option6(0)");
-  EXPECT_EQ(t.prompts().size(), 1) << "only the question";
-  EXPECT_EQ(t.lines("List3"), (QStringList{Q("山田商店"), Q("川口工務店")}));
-  EXPECT_EQ(t.text("Label98"), Q("2"));
+  EXPECT_EQ(t.messages().size(), 1) << "only the question";
+  EXPECT_EQ(t.lines("List3"), (QStringList{U("山田商店"), U("川口工務店")}));
+  EXPECT_EQ(t.text("Label98"), U("2"));
   EXPECT_TRUE(t.enabled("ComTuika"));
   for (int m = 0; m <= 12; ++m) {
     if (m > 4) months[m].push_back({"川口工務店", "外現**"});
@@ -216,27 +216,27 @@ TEST(ItemEditor, FocusOnTheListAloneChoosesNoItem) {
   t.click("ComTuika");
   QLineEdit* text10 = t.find<QLineEdit>("Text10");
   QListWidget* list3 = t.find<QListWidget>("List3");
-  t.type("Text10", Q("川口工務店"));
+  t.type("Text10", U("川口工務店"));
   text10->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(text10, Qt::Key_Tab, Qt::ShiftModifier);
   ASSERT_TRUE(list3->hasFocus());
   EXPECT_EQ(list3->currentRow(), 0) << "the list made its first line current";
-  EXPECT_EQ(t.text("Text10"), Q("川口工務店"));
+  EXPECT_EQ(t.text("Text10"), U("川口工務店"));
   QTest::keyClick(list3, Qt::Key_Tab);
   ASSERT_TRUE(text10->hasFocus());
-  EXPECT_EQ(t.text("Text10"), Q("川口工務店"));
+  EXPECT_EQ(t.text("Text10"), U("川口工務店"));
 
   t.click("Option7(0)");
   t.click("Option8(1)");
   t.click("ComTouroku");
-  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
-  EXPECT_EQ(t.lines("List3"), (QStringList{Q("山田商店"), Q("店頭売上"), Q("川口工務店")}));
+  EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n").toStdString();
+  EXPECT_EQ(t.lines("List3"), (QStringList{U("山田商店"), U("店頭売上"), U("川口工務店")}));
 
   // The arrow keys choose a line.
   list3->setFocus(Qt::TabFocusReason);
   QTest::keyClick(list3, Qt::Key_Down);
-  EXPECT_EQ(t.text("Text10"), Q("店頭売上"));
-  EXPECT_EQ(t.text("Text11"), Q("内現**"));
+  EXPECT_EQ(t.text("Text10"), U("店頭売上"));
+  EXPECT_EQ(t.text("Text11"), U("内現**"));
   EXPECT_TRUE(t.enabled("Comshusei"));
 }
 
@@ -284,17 +284,17 @@ TEST(ItemEditor, ANameTheFilesCannotHoldIsRefusedAndCanBeCorrected) {
   TabHarness t;
   t.click("Option6(0)");
   t.click("ComTuika");
-  t.type("Text10", Q("\"特選\"品"));
+  t.type("Text10", U("\"特選\"品"));
   t.click("Option7(2)");
   t.click("Option8(1)");
   t.click("ComTouroku");
 
-  ASSERT_EQ(t.prompts().size(), 1);
-  EXPECT_TRUE(t.prompts()[0].contains(Q("項目名")));
+  ASSERT_EQ(t.messages().size(), 1);
+  EXPECT_TRUE(t.messages()[0].contains(U("項目名")));
   EXPECT_FALSE(fs::exists(t.dataDir()));
   EXPECT_TRUE(t.enabled("ComTouroku"));
 
-  t.type("Text10", Q("特選品"));
+  t.type("Text10", U("特選品"));
   t.click("ComTouroku");
   ExpectEveryMonth(t.dataDir(), {{"特選品", "無現**"}});
 }
@@ -307,10 +307,10 @@ TEST(ItemEditor, AFullKindTakesNoHundredAndFirstItem) {
   const auto before = fixtures::FolderBytes(t.dataDir());
 
   t.click("Option6(2)");
-  EXPECT_EQ(t.text("Label98"), Q("100"));
+  EXPECT_EQ(t.text("Label98"), U("100"));
   t.click("ComTuika");
-  ASSERT_EQ(t.prompts().size(), 1);
-  EXPECT_TRUE(t.prompts()[0].contains(Q("100 件まで")));
+  ASSERT_EQ(t.messages().size(), 1);
+  EXPECT_TRUE(t.messages()[0].contains(U("100 件まで")));
   EXPECT_FALSE(t.enabled("Option7(0)"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
 }
@@ -325,7 +325,7 @@ TEST(ItemEditor, CancelReturnsToNoKind) {
   EXPECT_EQ(t.text("Text10"), QString());
   EXPECT_EQ(t.text("Label97"), QString());
   for (const char* name : {"Option6(0)", "Option6(1)", "Option6(2)"})
-    EXPECT_FALSE(t.find<QAbstractButton>(name)->isChecked()) << name;
+    EXPECT_FALSE(t.checked(name)) << name;
   for (const char* name : {"ComTuika", "Comshusei", "ComTorikeshi", "ComTouroku", "Option7(0)", "Combo1"})
     EXPECT_FALSE(t.enabled(name)) << name;
 }

@@ -50,15 +50,15 @@ TEST(MaintenanceTab, EveryControlHasItsNameAndCaption) {
       {"Command18(0)", ""},
       {"Label112", ""},
   };
-  for (const auto& [name, caption] : captions) EXPECT_EQ(t.text(name), Q(caption)) << name;
+  for (const auto& [name, caption] : captions) EXPECT_EQ(t.text(name), U(caption)) << name;
   for (int i = 0; i < 7; ++i) EXPECT_EQ(t.text(("Text8(" + std::to_string(i) + ")").c_str()), QString()) << i;
-  EXPECT_EQ(t.find<QGroupBox>("Frame4")->title(), Q("年間更新"));
-  EXPECT_EQ(t.find<QGroupBox>("Frame3")->title(), Q("データのバックアップ"));
+  EXPECT_EQ(t.find<QGroupBox>("Frame4")->title(), U("年間更新"));
+  EXPECT_EQ(t.find<QGroupBox>("Frame3")->title(), U("データのバックアップ"));
 
   QComboBox* combo1 = t.find<QComboBox>("Combo1");
   QStringList days;
   for (int i = 0; i < combo1->count(); ++i) days << combo1->itemText(i);
-  EXPECT_EQ(days, (QStringList{Q("月末"), Q("25日"), Q("20日"), Q("15日"), Q("10日"), Q("5日")}));
+  EXPECT_EQ(days, (QStringList{U("月末"), U("25日"), U("20日"), U("15日"), U("10日"), U("5日")}));
   EXPECT_EQ(combo1->currentText(), QString());
   for (const char* name : {"List3", "List4", "Drive1", "Dir1", "Drive2", "Dir2"}) t.find<QWidget>(name);
 

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 namespace tarvelo::testing {
 namespace {
 
-const QString kDone = Q("更新完了！終了してください。");
-const QString kAlready = Q("すでに更新済みです");
-const QString kSure = Q("本当に更新してもいいのですか？新しい年度のデーターは更新されます");
+const QString kDone = U("更新完了！終了してください。");
+const QString kAlready = U("すでに更新済みです");
+const QString kSure = U("本当に更新してもいいのですか？新しい年度のデーターは更新されます");
 
 // A closing year 2003 with one sales item and "adl.dat", the settings read.
 void PrepareYear(TabHarness& t) {
@@ -107,8 +107,8 @@ TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
     t.click("Command6");
     SetWriteFaultForTesting(nullptr);
 
-    ASSERT_EQ(t.prompts().size(), 2);
-    EXPECT_TRUE(t.prompts()[1].contains(Q(c.said))) << t.prompts()[1].toStdString();
+    ASSERT_EQ(t.messages().size(), 2);
+    EXPECT_TRUE(t.messages()[1].contains(U(c.said))) << t.messages()[1].toStdString();
     EXPECT_EQ(t.text("Label87"), QString());
     EXPECT_TRUE(t.find<QWidget>("Command19")->isHidden());
     // Nothing of the new year is left, not even half of it in a hidden folder.

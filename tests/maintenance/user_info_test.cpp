@@ -21,7 +21,7 @@ TEST(UserInfoForm, ShowsWhatTheMainWindowReadAndFiveWithoutAFile) {
   {
     TabHarness t;
     t.loadSettings();
-    EXPECT_EQ(t.text("Text9"), Q("5"));
+    EXPECT_EQ(t.text("Text9"), U("5"));
     EXPECT_EQ(t.text("Text8(0)"), QString());
   }
   TabHarness t;
@@ -31,7 +31,7 @@ TEST(UserInfoForm, ShowsWhatTheMainWindowReadAndFiveWithoutAFile) {
     const std::string name = "Text8(" + std::to_string(i) + ")";
     EXPECT_EQ(t.text(name.c_str()).toStdString(), kTexts[i]) << name;
   }
-  EXPECT_EQ(t.text("Text9"), Q("2.5"));
+  EXPECT_EQ(t.text("Text9"), U("2.5"));
 }
 
 // In a new year folder the first "登録" creates the folder and "adl.dat";
@@ -45,11 +45,11 @@ TEST(UserInfoForm, SavingCreatesTheFileAndTheNewRateCountsAtOnce) {
     if (i != 5) t.type(name.c_str(), QString::fromStdString(kTexts[i]));
   }
   t.click("Option5(1)");
-  EXPECT_EQ(t.text("Text8(5)"), Q("当座預金"));
-  t.type("Text9", Q("8"));
+  EXPECT_EQ(t.text("Text8(5)"), U("当座預金"));
+  t.type("Text9", U("8"));
   t.click("Command17(0)");
 
-  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n").toStdString();
   std::vector<std::string> expected = kTexts;
   expected[5] = "当座預金";
   const fs::path reference = t.app.path() / "reference";
@@ -91,12 +91,12 @@ TEST(UserInfoForm, WhatCannotBeSavedIsRefusedAndTheEarlierRateStays) {
     fixtures::WriteUserInfoFile(t.dataDir(), kTexts, "5");
     t.loadSettings();
     const std::string before = fixtures::ReadBytes(t.dataDir() / "adl.dat");
-    t.type("Text9", Q("10"));
-    t.type(c.field, Q(c.typed));
+    t.type("Text9", U("10"));
+    t.type(c.field, U(c.typed));
     t.click("Command17(0)");
 
-    ASSERT_EQ(t.prompts().size(), 1);
-    EXPECT_TRUE(t.prompts()[0].contains(Q(c.said))) << t.prompts()[0].toStdString();
+    ASSERT_EQ(t.messages().size(), 1);
+    EXPECT_TRUE(t.messages()[0].contains(U(c.said))) << t.messages()[0].toStdString();
     EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / "adl.dat"), before);
     EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(5));
     EXPECT_EQ(t.state.TaxFactor(), Currency::fromRaw(10500));
@@ -110,15 +110,15 @@ TEST(UserInfoForm, SavedButUnconfirmedKeepsTheNewValuesInForce) {
   TabHarness t;
   fixtures::WriteUserInfoFile(t.dataDir(), kTexts, "5");
   t.loadSettings();
-  t.type("Text8(0)", Q("川口工務店"));
-  t.type("Text9", Q("8"));
+  t.type("Text8(0)", U("川口工務店"));
+  t.type("Text9", U("8"));
   SetFolderSyncFaultForTesting([](const fs::path&) { return EIO; });
   t.click("Command17(0)");
   SetFolderSyncFaultForTesting(nullptr);
 
-  ASSERT_EQ(t.prompts().size(), 1);
-  EXPECT_TRUE(t.prompts()[0].contains(Q("保存しましたが"))) << t.prompts()[0].toStdString();
-  EXPECT_FALSE(t.prompts()[0].contains(Q("登録できませんでした"))) << t.prompts()[0].toStdString();
+  ASSERT_EQ(t.messages().size(), 1);
+  EXPECT_TRUE(t.messages()[0].contains(U("保存しましたが"))) << t.messages()[0].toStdString();
+  EXPECT_FALSE(t.messages()[0].contains(U("登録できませんでした"))) << t.messages()[0].toStdString();
   UserInfo inFile;
   ASSERT_TRUE(ReadUserInfo(t.dataDir().string() + "/", inFile));
   EXPECT_EQ(inFile.UserCompany, "川口工務店");

@@ -31,8 +31,8 @@ TEST_F(SettlementPrintTest, CancelPrintsNothing) {
   clickShow();
   answers_ = {kAnswerCancel};
   clickPrint();
-  ASSERT_EQ(prompts().size(), 1);
-  EXPECT_EQ(prompts()[0], U("決算書類を印刷します"));
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages()[0], U("決算書類を印刷します"));
   EXPECT_EQ(dialogs_.shown()[0].buttons, Buttons::OkCancel);
   EXPECT_EQ(dialogs_.shown()[0].icon, Icon::None);
   EXPECT_EQ(state_.PrintAnswer, kAnswerCancel);
@@ -197,7 +197,7 @@ TEST_F(SettlementPrintTest, NothingOnThePagePrintsOverAnythingElse) {
   box("Text6")->setText(QStringLiteral("99999999999999"));
   box("Text7")->setText(QStringLiteral("-9999999999999"));
   clickPrint();
-  ASSERT_EQ(prompts().size(), 1);
+  ASSERT_EQ(messages().size(), 1);
 
   const std::vector<Op> texts = printedTexts();
   ASSERT_GT(texts.size(), 3u * 44);
@@ -223,7 +223,7 @@ TEST_F(SettlementPrintTest, ADigitOnlyNamePrintsAsItsText) {
                       {{1, {{"12345678901234567890", "無現**", {{1, "1000"}}}}}});
   clickShow();
   clickPrint();
-  ASSERT_EQ(prompts().size(), 1);
+  ASSERT_EQ(messages().size(), 1);
   const Op* name = nullptr;
   for (const Op& op : printedTexts())
     if (op.x1 == 560 && op.y1 == 5630) name = &op;
@@ -239,7 +239,7 @@ TEST_F(SettlementPrintTest, AMonthWhoseCostsAddUpBeyondTheRangeOfAmountsPrintsIt
   fixtures::WriteKind(dataDir(), "kei", {{"C", "無現**", {}}}, {{1, {{"C", "無現**", {{1, "450000000000000"}}}}}});
   clickShow();
   clickPrint();
-  ASSERT_EQ(prompts().size(), 1);
+  ASSERT_EQ(messages().size(), 1);
   const Op* january = nullptr;
   for (const Op& op : printedTexts())
     if (op.x1 == 500 && op.y1 == 950) january = &op;
@@ -252,9 +252,9 @@ TEST_F(SettlementPrintTest, AFigureTooLargeToPrintIsNamed) {
   clickShow();
   box("Text7")->setText(QStringLiteral("99999999999999999999"));  // typed, not confirmed
   clickPrint();
-  ASSERT_EQ(prompts().size(), 2);
-  EXPECT_TRUE(prompts()[1].startsWith(U("「期末棚卸額」が大きすぎるため、決算書類を印刷できません。")))
-      << prompts()[1].toStdString();
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[1].startsWith(U("「期末棚卸額」が大きすぎるため、決算書類を印刷できません。")))
+      << messages()[1].toStdString();
   EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
   EXPECT_TRUE(surfaces_.made.empty());
 }
@@ -264,8 +264,8 @@ TEST_F(SettlementPrintTest, APrinterFailureIsReportedAsAWarning) {
   clickShow();
   surfaces_.failWith = U("プリンターが応答しません");
   clickPrint();
-  ASSERT_EQ(prompts().size(), 2);
-  EXPECT_TRUE(prompts()[1].contains(U("プリンターが応答しません")));
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages()[1].contains(U("プリンターが応答しません")));
   EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
 }
 

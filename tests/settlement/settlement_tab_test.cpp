@@ -20,7 +20,6 @@ class SettlementPlaceTest : public SettlementTabTest, public ::testing::WithPara
 TEST_P(SettlementPlaceTest, AtItsDesignedRectangle) {
   const PlaceCase& c = GetParam();
   QWidget* w = find<QWidget>(U(c.name));
-  ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->geometry(), TwipsRect(c.x, c.y, c.w, c.h));
 }
 
@@ -68,7 +67,6 @@ TEST_F(SettlementTabTest, StartsEmptyWithPrintDisabledAndItsCaptions) {
   EXPECT_EQ(label("Label72")->font().pointSizeF(), 9);
   // The lists use a font whose half-width characters share one width.
   auto* list = find<QListWidget>(U("List6"));
-  ASSERT_NE(list, nullptr);
   const QFontMetrics metrics(list->font());
   EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("1")), metrics.horizontalAdvance(QStringLiteral(" ")));
   EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("W")), metrics.horizontalAdvance(QStringLiteral(",")));
@@ -87,7 +85,7 @@ TEST_F(SettlementTabTest, FocusOrderRunsFromTheCommandsToTheInventoryBoxes) {
 TEST_F(SettlementTabTest, DisplayShowsTheStatementOfTheYear) {
   WriteSmallYear(dataDir());
   clickShow();
-  EXPECT_TRUE(prompts().isEmpty()) << prompts().join('\n').toStdString();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
 
   // January: sales 2098 + 1050, purchases 1050, expenses 300.
   const QStringList january = {"3,148 ", "1,050 ", "300 ", "2,098 ", "66.65% ", "1,798 ", "57.12% ", "2,098 ", "1,798 "};
@@ -120,7 +118,7 @@ TEST_F(SettlementTabTest, AKindWithoutFilesIsEmptyWithoutAMessage) {
   using fixtures::Row;
   fixtures::WriteKind(dataDir(), "uri", {Row{"現金売上", "無現**", {{1, "5000"}}}});
   clickShow();
-  EXPECT_TRUE(prompts().isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(text("Label68"), U("60,000 "));
   EXPECT_EQ(text("Label69"), U("0 "));
   EXPECT_TRUE(lines("List6").isEmpty());
@@ -133,8 +131,8 @@ TEST_F(SettlementTabTest, AMissingFileIsNamedAndNothingIsShownOrPrintable) {
   box("Text6")->setText(QStringLiteral("100"));
   std::filesystem::remove(dataDir() / "M-6shi.DAT");
   clickShow();
-  ASSERT_EQ(prompts().size(), 1);
-  EXPECT_TRUE(prompts()[0].contains(QStringLiteral("M-6shi.DAT"))) << prompts()[0].toStdString();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(messages()[0].contains(QStringLiteral("M-6shi.DAT"))) << messages()[0].toStdString();
   for (int n = 59; n <= 67; ++n) EXPECT_TRUE(cell(n, 0).isEmpty()) << n;
   for (int n = 68; n <= 76; ++n) EXPECT_TRUE(text(QStringLiteral("Label%1").arg(n)).isEmpty()) << n;
   EXPECT_TRUE(text("Label79").isEmpty());
@@ -157,7 +155,7 @@ TEST_F(SettlementTabTest, TheSampleYearsShowTotalsThatAgreeWithTheirMonthRows) {
     fixtures::WriteSettingsFileRaw(app_.path(), year);
     state_.settings = LoadSettings(app_.appDir());
     clickShow();
-    EXPECT_TRUE(prompts().isEmpty()) << prompts().join('\n').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
     EXPECT_TRUE(button("Command15")->isEnabled()) << year;
     // Sales, purchases and expenses of the total row are the sums of the
     // month rows (read back from what the cells show).
@@ -230,7 +228,7 @@ TEST_P(OpeningInventoryTest, EnterFormatsTheBoxAndShowsTheProfit) {
   enter("Text6", U(c.typed));
   EXPECT_EQ(box("Text6")->text(), U(c.shown));
   EXPECT_EQ(text("Label79"), U(c.profit));
-  EXPECT_TRUE(prompts().isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,7 +246,7 @@ TEST_F(SettlementTabTest, AnInventoryTooLargeIsRefusedWithAMessage) {
   WriteSmallYear(dataDir());
   clickShow();
   enter("Text6", QStringLiteral("99999999999999999999"));
-  ASSERT_EQ(prompts().size(), 1);
+  ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(box("Text6")->text(), QStringLiteral("99999999999999999999"));
   EXPECT_EQ(text("Label79"), U("3,173 "));
   EXPECT_EQ(text("Label100"), U("期首棚卸額を入力してください"));

@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AnswerAll;
-using testing::Find;
 
 class LauncherTest : public ::testing::Test {
  protected:
@@ -35,13 +34,11 @@ class LauncherTest : public ::testing::Test {
     (void)QTest::qWaitForWindowExposed(launcher->startScreen());
   }
   StartScreen* startScreen() { return launcher->startScreen(); }
-  void click(const char* button) {
-    QPushButton* b = Find<QPushButton>(startScreen(), button);
-    ASSERT_NE(b, nullptr) << button;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
+  // The start screen on view (the launcher makes a new one after a failed start).
+  testing::TabDriver onStartScreen() { return testing::TabDriver(startScreen()); }
+  void click(const char* button) { onStartScreen().click(button); }
   void openFolder(const fs::path& folder) {
-    ASSERT_TRUE(Find<DirListBox>(startScreen(), "Dir1")->setPath(QString::fromStdString(folder.string())));
+    ASSERT_TRUE(onStartScreen().find<DirListBox>("Dir1")->setPath(QString::fromStdString(folder.string())));
   }
   // The files and folders of the program folder, for "nothing was written".
   std::vector<std::string> programFolderContents() const {

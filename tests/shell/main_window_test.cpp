@@ -24,12 +24,11 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = RecordingPrintSurface::Kind;
 using testing::AnswerAll;
-using testing::Find;
 
 const QString kPrintQuestion = QString::fromUtf8("画面の印刷を行います");
 
 // A main window loaded on the sample year 2003, printing on recording surfaces.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public testing::TabDriver {
  protected:
   void SetUp() override {
     fixtures::CopySamples(program.path());
@@ -40,10 +39,9 @@ class MainWindowTest : public ::testing::Test {
     window = std::make_unique<MainWindow>(dialogs, std::move(factory), program.appDir());
     ASSERT_TRUE(window->load()) << window->loadError().toStdString();
     testing::ShowAndWait(window.get());
+    drive(window.get());
   }
   TabControl* tabs() { return window->tabs(); }
-  template <typename T = QWidget>
-  T* find(const char* name) { return Find<T>(window.get(), name); }
   // Switches tab as the user does, by clicking its caption.
   void showTab(int index) {
     QTabBar* bar = tabs()->tabBar();
@@ -87,7 +85,6 @@ TEST_F(MainWindowTest, PagesCountTheirPositionsFromTheTopLeftOfTheTabControl) {
   EXPECT_EQ(find("Command9")->geometry(), TwipsRect(10080, 7440, 923, 338));
   for (const char* name : {"Command16", "Command9", "Command21"}) {
     QWidget* button = find(name);
-    ASSERT_NE(button, nullptr) << name;
     const QRect inWindow(button->mapTo(window.get(), QPoint(0, 0)), button->size());
     EXPECT_TRUE(window->rect().contains(inWindow)) << name;
   }
@@ -105,7 +102,6 @@ TEST_F(MainWindowTest, LoadTakesTheYearFolderFromTheSettingsFile) {
 TEST_F(MainWindowTest, EveryChangeOfTabResetsTheCreditModeAndThePrintButtonOfTheCreditTab) {
   showTab(5);
   auto* command21 = find<QPushButton>("Command21");
-  ASSERT_NE(command21, nullptr);
   EXPECT_FALSE(command21->isEnabled());  // until an item is shown
   MainState& state = window->state();
 
@@ -137,14 +133,13 @@ class PrintButtonTest : public MainWindowTest, public ::testing::WithParamInterf
   QPushButton* showButton() {
     showTab(GetParam().tab);
     auto* button = find<QPushButton>(GetParam().button);
-    if (button) button->setEnabled(true);  // Command21 waits for an item otherwise
+    button->setEnabled(true);  // Command21 waits for an item otherwise
     return button;
   }
 };
 
 TEST_P(PrintButtonTest, CancelPrintsNothing) {
   QPushButton* button = showButton();
-  ASSERT_NE(button, nullptr) << GetParam().button;
   AnswerAll(dialogs, kAnswerCancel);
   QTest::mouseClick(button, Qt::LeftButton);
 
@@ -159,7 +154,6 @@ TEST_P(PrintButtonTest, CancelPrintsNothing) {
 
 TEST_P(PrintButtonTest, OkPrintsOnePageWithTheWindowAsShown) {
   QPushButton* button = showButton();
-  ASSERT_NE(button, nullptr) << GetParam().button;
   QTest::mouseClick(button, Qt::LeftButton);
 
   EXPECT_EQ(window->state().PrintAnswer, kAnswerOk);
@@ -184,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PrintButtonTest,
 TEST_F(MainWindowTest, AFailedPrintIsToldInOneMessageAndChangesNothingElse) {
   surfaces.failWith = QString::fromUtf8("用紙がありません");
   showTab(1);
-  QTest::mouseClick(find<QPushButton>("Command16"), Qt::LeftButton);
+  click("Command16");
 
   ASSERT_EQ(dialogs.shown().size(), 2u);
   EXPECT_EQ(dialogs.shown()[1].icon, Icon::Warning);
@@ -198,7 +192,7 @@ TEST_F(MainWindowTest, WithoutAPrinterTheWindowBecomesAOnePagePdfBesideTheProgra
   const QDateTime when(QDate(2004, 3, 15), QTime(9, 30, 12));
   open([folder, when](const QString& name) { return MakePdfPrintSurface(folder, name, when); });
   showTab(2);
-  QTest::mouseClick(find<QPushButton>("Command9"), Qt::LeftButton);
+  click("Command9");
 
   const fs::path pdf = program.path() / "prints" / fs::path(u8"20040315-093012_画面の印刷.pdf");
   ASSERT_TRUE(fs::exists(pdf));
@@ -213,13 +207,9 @@ TEST_F(MainWindowTest, WithoutAPrinterTheWindowBecomesAOnePagePdfBesideTheProgra
 TEST_F(MainWindowTest, EndButtonsAndTheCloseBoxEndTheProgram) {
   QSignalSpy ends(window.get(), &MainWindow::endProgramRequested);
   showTab(4);
-  auto* command19 = find<QPushButton>("Command19");
-  ASSERT_NE(command19, nullptr);
-  EXPECT_FALSE(command19->isVisible());  // until a year-end rollover completed
+  EXPECT_FALSE(find("Command19")->isVisible());  // until a year-end rollover completed
   showTab(0);
-  auto* command8 = find<QPushButton>("Command8");
-  ASSERT_NE(command8, nullptr);
-  QTest::mouseClick(command8, Qt::LeftButton);
+  click("Command8");
   EXPECT_EQ(ends.count(), 1);
   EXPECT_TRUE(dialogs.shown().empty());  // no question
   ends.clear();
@@ -230,8 +220,6 @@ TEST_F(MainWindowTest, EndButtonsAndTheCloseBoxEndTheProgram) {
 TEST_F(MainWindowTest, TheClockShowsDateAndTimeAndRunsOnOtherTabs) {
   auto* date = find<QLabel>("Label5");
   auto* time = find<QLabel>("Label6");
-  ASSERT_NE(date, nullptr);
-  ASSERT_NE(time, nullptr);
 
   const QString before = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
   QTest::qWait(150);

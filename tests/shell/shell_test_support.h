@@ -6,15 +6,11 @@
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
-#include <ostream>
-#include <stdexcept>
 #include <string>
 
+#include "fixtures/tab_driver.h"
 #include "fixtures/year_folder.h"
 #include "platform/dialogs.h"
-
-// gtest shows QString values as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace tarvelo::testing {
 
@@ -32,25 +28,10 @@ class ProgramFolder {
   fixtures::TempAppDir temp_;
 };
 
-// Answers every message box with `answer` (the box is recorded in shown()).
-inline void AnswerAll(Dialogs& dialogs, int answer) {
-  dialogs.setScriptedAnswerer([answer](const Dialogs::Shown&) { return answer; });
-}
-
 // Shows `w` and waits until it is on the (offscreen) screen.
 inline void ShowAndWait(QWidget* w) {
   w->show();
   (void)QTest::qWaitForWindowExposed(w);
-}
-
-// A missing control ends the test at once (the thrown error is reported by
-// the test framework), instead of a crash on a null pointer later.
-template <typename T>
-T* Find(const QObject* root, const char* objectName) {
-  T* w = root ? root->findChild<T*>(QString::fromLatin1(objectName)) : nullptr;
-  [&] { ASSERT_NE(w, nullptr) << "no control " << objectName; }();
-  if (w == nullptr) throw std::runtime_error(std::string("no control ") + objectName);
-  return w;
 }
 
 }  // namespace tarvelo::testing

@@ -18,11 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AnswerAll;
-using testing::Find;
 
 const QString kNoFolderMessage = QString::fromUtf8("フォルダーが選択されていません");
 
-class StartScreenTest : public ::testing::Test {
+class StartScreenTest : public ::testing::Test, public testing::TabDriver {
  protected:
   // Opens the start screen with Dir1 on `folder`; "新規" takes the year of `today`.
   void open(const fs::path& folder, QDate today = QDate(2004, 6, 1)) {
@@ -30,13 +29,13 @@ class StartScreenTest : public ::testing::Test {
     screen = std::make_unique<StartScreen>(dialogs, program.appDir(), QString::fromStdString(folder.string()),
                                            [today] { return today; });
     testing::ShowAndWait(screen.get());
+    drive(screen.get());
     mainWindowRequests = std::make_unique<QSignalSpy>(screen.get(), &StartScreen::mainWindowRequested);
     endRequests = std::make_unique<QSignalSpy>(screen.get(), &StartScreen::endProgramRequested);
   }
-  QPushButton* command1() { return Find<QPushButton>(screen.get(), "Command1"); }
-  QPushButton* command2() { return Find<QPushButton>(screen.get(), "Command2"); }
-  DirListBox* dir1() { return Find<DirListBox>(screen.get(), "Dir1"); }
-  void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  QPushButton* command1() { return find<QPushButton>("Command1"); }
+  QPushButton* command2() { return find<QPushButton>("Command2"); }
+  DirListBox* dir1() { return find<DirListBox>("Dir1"); }
 
   // Double-clicks the entry of Dir1 that opens `folder`, as the user does.
   void openInDir1(const fs::path& folder) {
@@ -111,7 +110,7 @@ TEST_P(YearFolderTest, StartOpensTheMainWindowOnlyForAYearFolder) {
     fs::create_directories(folder);
   }
   open(folder);
-  click(command1());
+  click("Command1");
 
   if (c.passes) {
     EXPECT_EQ(mainWindowRequests->count(), 1);
@@ -163,7 +162,7 @@ TEST_F(StartScreenTest, AFolderChangeThatCannotBeRecordedShowsNothing) {
 
 TEST_F(StartScreenTest, EndClosesTheProgramWithoutTheMainWindow) {
   open(program.path());
-  click(command2());
+  click("Command2");
   EXPECT_EQ(endRequests->count(), 1);
   EXPECT_EQ(mainWindowRequests->count(), 0);
   EXPECT_FALSE(fs::exists(program.settingsFile()));
@@ -178,12 +177,12 @@ TEST_F(StartScreenTest, ClosedByTheWindowSystemTheProgramEndsInsteadOfRunningOnU
 
 TEST_F(StartScreenTest, NewRecordsTheCurrentYearAndNeverOffersEndAgain) {
   open(program.path(), QDate(2004, 12, 31));
-  click(command1());  // the program folder is no year folder
+  click("Command1");  // the program folder is no year folder
   ASSERT_EQ(command2()->text(), QString::fromUtf8("新規"));
-  click(command1());  // failing again keeps "新規"
+  click("Command1");  // failing again keeps "新規"
   EXPECT_EQ(command2()->text(), QString::fromUtf8("新規"));
 
-  click(command2());
+  click("Command2");
   EXPECT_EQ(program.settings(), "\"2004\"\r\n");
   EXPECT_EQ(mainWindowRequests->count(), 1);
   EXPECT_EQ(endRequests->count(), 0);
