@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/currency.h"
-#include "entry/item_figures.h"
+#include "ledger/day_sums.h"
 
 namespace tarvelo {
 
