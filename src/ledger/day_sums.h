@@ -35,10 +35,4 @@ enum class Total {
 // a quotient that is not a number, as with a factor of 0).
 Currency TotalByTaxMode(Currency plainSum, const std::string& attr, Currency taxFactor, Total total);
 
-// Both totals of an item, as the entry display and an invoice show them.
-struct ItemTotals {
-  Currency withoutTax;  // 税抜合計
-  Currency withTax;     // 税込合計
-};
-
 }  // namespace tarvelo
