@@ -1,6 +1,6 @@
 #include "credit/credit_table.h"
 
-#include "entry/item_figures.h"
+#include "ledger/day_sums.h"
 
 namespace tarvelo {
 
@@ -15,7 +15,8 @@ void CarryRunningBalances(CreditTable& t) {
 
 ItemMonthSums ItemSumsOfMonth(const MonthTable& table, int row, Currency taxFactor) {
   if (row < 1 || row > table.RowCount) return {};
-  return {TaxAdjusted(DaySum(table.DayAmount[row]), table.ItemAttr[row], taxFactor), DaySum(table.DaySettled[row])};
+  return {TotalByTaxMode(DaySum(table.DayAmount[row]), table.ItemAttr[row], taxFactor, Total::WithTax),
+          DaySum(table.DaySettled[row])};
 }
 
 CreditTable MakeCreditTable(const std::array<ItemMonthSums, kMonths>& sums) {

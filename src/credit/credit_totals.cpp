@@ -1,7 +1,7 @@
 #include "credit/credit_totals.h"
 
 #include "core/error.h"
-#include "entry/item_figures.h"
+#include "ledger/day_sums.h"
 #include "ledger/kind.h"
 
 namespace tarvelo {
@@ -49,7 +49,7 @@ CreditSums CreditSumsOfMonth(const MonthTable& table, Currency taxFactor) {
   CreditSums sums;
   for (int r = 1; r <= table.RowCount; ++r) {
     if (!IsCredit(table.ItemAttr[r])) continue;
-    sums.amount += TaxAdjusted(DaySum(table.DayAmount[r]), table.ItemAttr[r], taxFactor);
+    sums.amount += TotalByTaxMode(DaySum(table.DayAmount[r]), table.ItemAttr[r], taxFactor, Total::WithTax);
     sums.settled += DaySum(table.DaySettled[r]);
   }
   return sums;

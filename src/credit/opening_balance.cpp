@@ -6,66 +6,19 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/half_width.h"
 #include "core/record_writer.h"
-#include "entry/item_figures.h"
 #include "ledger/kind.h"
 
 namespace tarvelo {
 
 namespace {
 
-constexpr std::string_view kIdeographicSpace = "\u3000";
-constexpr std::string_view kFullWidthMinus = "\uFF0D";
-constexpr std::string_view kMinusSign = "\u2212";
-
+// `s` without the blanks and tabs around it.
 std::string_view TrimBlanks(std::string_view s) {
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    if (s.starts_with(' ') || s.starts_with('\t')) {
-      s.remove_prefix(1);
-      trimmed = true;
-    } else if (s.starts_with(kIdeographicSpace)) {
-      s.remove_prefix(kIdeographicSpace.size());
-      trimmed = true;
-    }
-    if (s.ends_with(' ') || s.ends_with('\t')) {
-      s.remove_suffix(1);
-      trimmed = true;
-    } else if (s.ends_with(kIdeographicSpace)) {
-      s.remove_suffix(kIdeographicSpace.size());
-      trimmed = true;
-    }
-  }
-  return s;
-}
-
-// The digit at the front of `s` (half-width, or full-width U+FF10 .. U+FF19),
-// consumed; -1 when there is none.
-int TakeDigit(std::string_view& s) {
-  if (!s.empty() && s[0] >= '0' && s[0] <= '9') {
-    const int digit = s[0] - '0';
-    s.remove_prefix(1);
-    return digit;
-  }
-  // U+FF10 .. U+FF19 are EF BC 90 .. EF BC 99 in UTF-8.
-  if (s.size() >= 3 && s[0] == '\xEF' && s[1] == '\xBC') {
-    const auto third = static_cast<unsigned char>(s[2]);
-    if (third >= 0x90 && third <= 0x99) {
-      s.remove_prefix(3);
-      return third - 0x90;
-    }
-  }
-  return -1;
-}
-
-bool TakeMinus(std::string_view& s) {
-  for (std::string_view minus : {std::string_view("-"), kFullWidthMinus, kMinusSign}) {
-    if (s.starts_with(minus)) {
-      s.remove_prefix(minus.size());
-      return true;
-    }
-  }
-  return false;
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
 // The lines of a file, each without its line end (CR LF or LF); nullopt when
@@ -147,17 +100,19 @@ std::optional<std::string> WithSettledAmounts(std::string_view bytes, int rowCou
 }
 
 BalanceEntry ReadOpeningBalance(std::string_view typed) {
-  std::string_view s = TrimBlanks(typed);
+  const std::string halfWidth = HalfWidthFigures(typed);
+  std::string_view s = TrimBlanks(halfWidth);
   if (s.empty()) return {std::nullopt, BalanceEntryError::Empty};
-  const bool negative = TakeMinus(s);
+  const bool negative = s.starts_with('-');
+  if (negative) s.remove_prefix(1);
   if (s.empty()) return {std::nullopt, BalanceEntryError::NotWholeNumber};
 
   constexpr std::int64_t kMaxUnits = std::numeric_limits<std::int64_t>::max() / Currency::kScale;
   std::int64_t units = 0;
   bool tooLarge = false;
-  while (!s.empty()) {
-    const int digit = TakeDigit(s);
-    if (digit < 0) return {std::nullopt, BalanceEntryError::NotWholeNumber};
+  for (const char c : s) {
+    if (c < '0' || c > '9') return {std::nullopt, BalanceEntryError::NotWholeNumber};
+    const int digit = c - '0';
     if (units > (kMaxUnits - digit) / 10)
       tooLarge = true;
     else
@@ -192,7 +147,8 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
   StoreResult result;
   DayColumn settled{};
   try {
-    result.openingAmount = TaxAdjusted(DaySum(shared.DayAmount[row]), shared.ItemAttr[row], taxFactor);
+    result.openingAmount =
+        TotalByTaxMode(DaySum(shared.DayAmount[row]), shared.ItemAttr[row], taxFactor, Total::WithTax);
     settled[kDays] = result.openingAmount - balance;
   } catch (const CurrencyOverflow&) {
     return {StoreStatus::OutOfRange, {}, {}, {}};

@@ -15,7 +15,7 @@
 
 #include "core/currency.h"
 #include "credit/credit_table.h"
-#include "entry/item_figures.h"
+#include "ledger/day_sums.h"
 #include "ledger/month_table.h"
 
 namespace tarvelo {
@@ -33,8 +33,8 @@ struct BalanceEntry {
 };
 
 // Reads a typed opening balance: a whole number with an optional leading minus
-// sign and no separators, blanks around it ignored. Full-width digits, the
-// full-width minus and ideographic blanks are read like their half-width forms.
+// sign and no separators, blanks around it ignored. Full-width figures and
+// blanks are read like their half-width forms (HalfWidthFigures).
 BalanceEntry ReadOpeningBalance(std::string_view typed);
 
 // The item a balance is stored for, as the tab recorded it when its table was shown.

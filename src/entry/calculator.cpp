@@ -1,5 +1,6 @@
 #include "entry/calculator.h"
 
+#include "core/half_width.h"
 #include "core/leading_number.h"
 #include "core/number_format.h"
 
@@ -7,7 +8,7 @@ namespace tarvelo {
 
 std::optional<Currency> FigureValue(std::string_view text) {
   try {
-    return ReadLeadingNumber(text);
+    return ReadLeadingNumber(HalfWidthFigures(text));
   } catch (const CurrencyOverflow&) {
     return std::nullopt;
   }

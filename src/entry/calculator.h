@@ -24,7 +24,8 @@ inline constexpr int kCalcLines = 10;
 inline constexpr const char* kOutOfRangeText = "桁あふれ";
 
 // Value of a figure box by the leading-number rule ("1,500" is 1, "12abc" is
-// 12, "" is 0), or nullopt when the number does not fit into Currency.
+// 12, "" is 0), full-width figures read as half-width ones ("１２" is 12), or
+// nullopt when the number does not fit into Currency.
 std::optional<Currency> FigureValue(std::string_view text);
 
 class Calculator {

@@ -390,9 +390,10 @@ Currency EntryTab::showDays(const DayColumn& days) {
 }
 
 void EntryTab::showItemTotals(Currency plainSum, const std::string& attr) {
-  const ItemTotals totals = ItemTotalsByTaxMode(plainSum, attr, state_.TaxFactor());
-  ui_.withoutTax->setText(Amount(totals.withoutTax));
-  ui_.withTax->setText(Amount(totals.withTax));
+  const Currency withoutTax = TotalByTaxMode(plainSum, attr, state_.TaxFactor(), Total::WithoutTax);
+  const Currency withTax = TotalByTaxMode(plainSum, attr, state_.TaxFactor(), Total::WithTax);
+  ui_.withoutTax->setText(Amount(withoutTax));
+  ui_.withTax->setText(Amount(withTax));
 }
 
 void EntryTab::showMonthTotal() { ui_.monthTotal->setText(Amount(state_.month.MonthTotal)); }

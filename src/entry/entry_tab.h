@@ -8,6 +8,7 @@
 #include "entry/entry_controls_panel.h"
 #include "entry/item_figures.h"
 #include "entry/posting.h"
+#include "ledger/day_sums.h"
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
 #include "shell/main_state.h"

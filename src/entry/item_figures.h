@@ -1,30 +1,9 @@
 #pragma once
-// Figures the entry tab shows for the chosen item: its month sums, its month
-// totals without and with tax by its tax mode, and its share of the month.
-#include <array>
-#include <string>
-
+// The share of the month that the entry tab shows for the chosen item: a
+// figure and a bar.
 #include "core/currency.h"
-#include "ledger/kind.h"
 
 namespace tarvelo {
-
-using DayColumn = std::array<Currency, kDays + 1>;  // day 0 unused
-
-// Sum of days 1 .. 31. Throws CurrencyOverflow when it leaves the range.
-Currency DaySum(const DayColumn& days);
-
-struct ItemTotals {
-  Currency withoutTax;  // 税抜合計
-  Currency withTax;     // 税込合計
-};
-
-// By the first character of the attribute:
-//   内 (tax-inclusive): Int(sum / factor) in double precision, and the sum;
-//   外 (tax-exclusive): the sum, and Int(sum x factor) as a Currency product;
-//   anything else:      the sum twice.
-// Throws CurrencyOverflow when a result leaves the range.
-ItemTotals ItemTotalsByTaxMode(Currency plainSum, const std::string& attr, Currency taxFactor);
 
 // Full length of the share bar Shape4, in twips.
 inline constexpr float kShareBarTwips = 4640.0f;

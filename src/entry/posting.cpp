@@ -1,7 +1,7 @@
 #include "entry/posting.h"
 
 #include "core/error.h"
-#include "entry/item_figures.h"
+#include "ledger/day_sums.h"
 
 namespace tarvelo {
 
@@ -15,10 +15,11 @@ Currency CheckSums(const MonthTable& table, int row, const DayColumn& amount, co
   Currency monthTotal;
   for (int r = 1; r <= table.RowCount; ++r) {
     const Currency sum = DaySum(r == row ? amount : table.DayAmount[r]);
-    monthTotal += TaxAdjusted(sum, table.ItemAttr[r], taxFactor);
+    monthTotal += TotalByTaxMode(sum, table.ItemAttr[r], taxFactor, Total::WithTax);
   }
-  const Currency rowSum = DaySum(amount);
-  ItemTotalsByTaxMode(rowSum, table.ItemAttr[row], taxFactor);
+  // The row's total with tax is in the month total; the one without tax is
+  // what the entry tab shows beside it.
+  TotalByTaxMode(DaySum(amount), table.ItemAttr[row], taxFactor, Total::WithoutTax);
   DaySum(settled);
   return monthTotal;
 }

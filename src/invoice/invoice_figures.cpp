@@ -45,7 +45,8 @@ InvoiceFigures BillingFigures(const DayColumn& chosen, const DayColumn& before, 
   f.closingDay = closingDay;
   for (int d = 1; d <= kDays; ++d) f.days[d] = d <= closingDay ? chosen[d] : before[d];
   f.total = DaySum(f.days);
-  f.totals = ItemTotalsByTaxMode(f.total, attr, taxFactor);
+  f.totals = {TotalByTaxMode(f.total, attr, taxFactor, Total::WithoutTax),
+              TotalByTaxMode(f.total, attr, taxFactor, Total::WithTax)};
   f.tax = ShownWholeAmount(f.totals.withTax) - ShownWholeAmount(f.totals.withoutTax);
   return f;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/currency.h"
-#include "entry/item_figures.h"
+#include "ledger/day_sums.h"
 
 namespace tarvelo {
 
@@ -25,6 +25,12 @@ std::string MonthBeforeSuffix(const std::string& monthSuffix);
 
 // The month number printed for a month suffix ("-5" -> 5).
 int MonthNumberOf(const std::string& monthSuffix);
+
+// Both totals of the billed amount, as the entry display shows them.
+struct ItemTotals {
+  Currency withoutTax;  // 税抜合計
+  Currency withTax;     // 税込合計
+};
 
 struct InvoiceFigures {
   int closingDay = kMonthEndClosing;  // 1 .. 30, or kMonthEndClosing

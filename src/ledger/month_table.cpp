@@ -15,7 +15,7 @@ bool MonthFileReader::hasNextRow() {
   return true;
 }
 
-void MonthFileReader::readRow(std::string& name, std::string& attr, DayArray& amount, DayArray& settled) {
+void MonthFileReader::readRow(std::string& name, std::string& attr, DayColumn& amount, DayColumn& settled) {
   ++rows_;
   in_.readText(name);
   in_.readText(attr);
@@ -75,10 +75,6 @@ void PutRows(MonthTable& t, std::vector<MonthRow>&& rows) {
   t.RowCount = static_cast<std::int16_t>(rows.size());
 }
 
-Currency TaxAdjusted(Currency plainSum, const std::string& attr, Currency taxFactor) {
-  return IsTaxExclusive(attr) ? Int(plainSum * taxFactor) : plainSum;
-}
-
 std::filesystem::path MonthFilePath(const std::string& dataDir, const std::string& fileMonth,
                                     const std::string& fileKind) {
   return FindFileIgnoringCase(dataDir, MonthFileName(fileMonth, fileKind));
@@ -97,11 +93,7 @@ void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& di
   // file, a sum out of range) leaves the table as it was.
   Currency total;
   try {
-    for (const MonthRow& row : rows) {
-      Currency sum;
-      for (int d = 1; d <= kDays; ++d) sum += row.amount[d];
-      total += TaxAdjusted(sum, row.attr, taxFactor);
-    }
+    for (const MonthRow& row : rows) total += TotalByTaxMode(DaySum(row.amount), row.attr, taxFactor, Total::WithTax);
   } catch (const CurrencyOverflow&) {
     throw FileError(displayName + ": 合計が扱える金額の範囲を超えています");
   }

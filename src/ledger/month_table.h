@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "ledger/day_sums.h"
 #include "ledger/kind.h"
 
 namespace tarvelo {
@@ -19,8 +20,8 @@ namespace tarvelo {
 struct MonthTable {
   std::array<std::string, kMaxRows + 1> ItemName{};   // row 0 unused
   std::array<std::string, kMaxRows + 1> ItemAttr{};
-  std::array<std::array<Currency, kDays + 1>, kMaxRows + 1> DayAmount{};   // [row][day], day 0 unused
-  std::array<std::array<Currency, kDays + 1>, kMaxRows + 1> DaySettled{};
+  std::array<DayColumn, kMaxRows + 1> DayAmount{};   // [row][day], day 0 unused
+  std::array<DayColumn, kMaxRows + 1> DaySettled{};
   std::int16_t RowCount = 0;
   Currency MonthTotal;        // tax-adjusted total of the loaded file
   std::string FileMonth;      // "-0" .. "-12"
@@ -31,8 +32,8 @@ struct MonthTable {
 struct MonthRow {
   std::string name;
   std::string attr;
-  std::array<Currency, kDays + 1> amount{};    // day 0 unused
-  std::array<Currency, kDays + 1> settled{};
+  DayColumn amount{};    // day 0 unused
+  DayColumn settled{};
 };
 
 // Parses the bytes of a month file. Throws FileError naming `displayName` and
@@ -50,10 +51,6 @@ std::string EncodeMonthFile(const std::vector<MonthRow>& rows);
 // Puts parsed rows into rows 1 .. n of the table and sets RowCount to n;
 // the rows above n keep their contents.
 void PutRows(MonthTable& t, std::vector<MonthRow>&& rows);
-
-// Tax-adjusted month sum of a row: Int(sum x factor) for a tax-exclusive
-// attribute, the plain sum otherwise.
-Currency TaxAdjusted(Currency plainSum, const std::string& attr, Currency taxFactor);
 
 // Path of the month file in `dataDir`, found without regard to letter case.
 std::filesystem::path MonthFilePath(const std::string& dataDir, const std::string& fileMonth,

@@ -3,13 +3,11 @@
 // so that a loader can read straight into its tables and reuse its strings:
 // nothing is allocated per row or per field. ParseMonthFile and the year
 // loader both read through it, with the same rules and errors.
-#include <array>
 #include <string>
 #include <string_view>
 
-#include "core/currency.h"
 #include "core/record_reader.h"
-#include "ledger/kind.h"
+#include "ledger/day_sums.h"
 
 namespace tarvelo {
 
@@ -18,15 +16,13 @@ namespace tarvelo {
 // numbers beyond the Currency range. The reader keeps a view of `bytes`.
 class MonthFileReader {
  public:
-  using DayArray = std::array<Currency, kDays + 1>;
-
   MonthFileReader(std::string_view bytes, const std::string& displayName) : in_(bytes, displayName) {}
 
   // Whether another row follows. Throws FileError when it would be row 101.
   bool hasNextRow();
   // Reads the row that hasNextRow() announced into the arguments (days
   // 1 .. 31; day 0 is left as it is).
-  void readRow(std::string& name, std::string& attr, DayArray& amount, DayArray& settled);
+  void readRow(std::string& name, std::string& attr, DayColumn& amount, DayColumn& settled);
 
  private:
   RecordReader in_;

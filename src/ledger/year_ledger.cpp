@@ -11,17 +11,14 @@ namespace tarvelo {
 
 namespace {
 
-using DayArray = YearLedger::DayArray;
-
 // Adds row r of month m, just read into the ledger, to the totals.
 void AddRow(YearLedger& y, int r, int m, const std::string& attr, Currency taxFactor) {
-  const DayArray& amount = (*y.YearAmount)[r][m];
-  Currency sum;
-  for (int d = 1; d <= kDays; ++d) sum += amount[d];
+  const DayColumn& amount = (*y.YearAmount)[r][m];
+  const Currency sum = DaySum(amount);
   if (m >= 1) {
-    DayArray& dayTotal = y.YearDayTotal[m];
+    DayColumn& dayTotal = y.YearDayTotal[m];
     for (int d = 1; d <= kDays; ++d) dayTotal[d] += amount[d];
-    const Currency adjusted = TaxAdjusted(sum, attr, taxFactor);
+    const Currency adjusted = TotalByTaxMode(sum, attr, taxFactor, Total::WithTax);
     y.YearItemTotal[r] += adjusted;
     y.YearTotal += adjusted;
   }
@@ -46,8 +43,8 @@ int ReadMonth(YearLedger& y, int m, std::string_view bytes, const std::string& d
   int rows = 0;
   while (in.hasNextRow()) {
     const int r = ++rows;
-    DayArray& amount = (*y.YearAmount)[r][m];
-    DayArray& settled = (*y.YearSettled)[r][m];
+    DayColumn& amount = (*y.YearAmount)[r][m];
+    DayColumn& settled = (*y.YearSettled)[r][m];
     in.readRow(names[r], attrs[r], amount, settled);
     amount[0] = {};
     settled[0] = {};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "ledger/day_sums.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
 
@@ -37,8 +38,7 @@ ZeroedPtr<T> MakeZeroed() {
 }
 
 struct YearLedger {
-  using DayArray = std::array<Currency, kDays + 1>;
-  using MonthArray = std::array<DayArray, kMonths>;
+  using MonthArray = std::array<DayColumn, kMonths>;
   using RowArray = std::array<MonthArray, kMaxRows + 1>;
   // [row][month index][day]; row 0 and day 0 unused. Held on the heap: the
   // two arrays are about 650 KB together.

@@ -9,6 +9,7 @@
 #include "core/file_io.h"
 #include "core/file_set_change.h"
 #include "core/record_writer.h"
+#include "ledger/day_sums.h"
 #include "ledger/kind.h"
 
 namespace tarvelo {
@@ -65,7 +66,7 @@ std::vector<MonthRow> CarriedItems(const std::string& dataDir, const std::string
     Currency total;
     for (int m = 1; m < kMonths; ++m) {
       if (r >= months[m].size()) continue;
-      for (int d = 1; d <= kDays; ++d) total += months[m][r].amount[d];
+      total += DaySum(months[m][r].amount);
     }
     if (total.isZero()) continue;
     MonthRow item;

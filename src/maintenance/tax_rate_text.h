@@ -10,8 +10,9 @@ namespace tarvelo {
 inline constexpr int kMaxTaxRate = 100;
 
 // The rate in percent, or nullopt when the text is not a plain decimal number
-// from 0 to 100 ("8", "2.5", " 10 "). Full-width digits and point, as a
-// Japanese input method may type them, are read like their ASCII forms.
+// from 0 to 100 ("8", "2.5", " 10 "). Full-width figures and blanks, as a
+// Japanese input method types them, are read like their ASCII forms
+// (HalfWidthFigures).
 std::optional<Currency> ParseTaxRateText(const std::string& utf8);
 
 }  // namespace tarvelo

@@ -1,5 +1,6 @@
 #include "settlement/shown_number.h"
 
+#include "core/half_width.h"
 #include "core/leading_number.h"
 #include "core/number_format.h"
 
@@ -9,32 +10,6 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Full-width forms that a Japanese input method produces for figures.
-std::string HalfWidthFigures(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    // U+FF0C comma, U+FF0D minus, U+FF0E point, U+FF10..U+FF19 digits are
-    // EF BC 8C .. EF BC 99 in UTF-8; U+3000 is the ideographic space.
-    if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xEF &&
-        static_cast<unsigned char>(text[i + 1]) == 0xBC) {
-      const unsigned char c = static_cast<unsigned char>(text[i + 2]);
-      if (c >= 0x90 && c <= 0x99) { out += static_cast<char>('0' + (c - 0x90)); i += 3; continue; }
-      if (c == 0x8C) { out += ','; i += 3; continue; }
-      if (c == 0x8D) { out += '-'; i += 3; continue; }
-      if (c == 0x8E) { out += '.'; i += 3; continue; }
-    }
-    if (i + 2 < text.size() && static_cast<unsigned char>(text[i]) == 0xE3 &&
-        static_cast<unsigned char>(text[i + 1]) == 0x80 && static_cast<unsigned char>(text[i + 2]) == 0x80) {
-      out += ' ';
-      i += 3;
-      continue;
-    }
-    out += text[i++];
-  }
-  return out;
-}
 
 struct Scanned {
   std::string plain;    // sign, digits and point without separators ("" when none)

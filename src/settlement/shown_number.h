@@ -2,9 +2,8 @@
 // Reading back the figures the settlement tab shows or the user types into
 // its inventory boxes. Unlike the plain leading-number rule, thousands
 // separators in groups of three belong to the number, so a box that shows
-// "1,500" reads as 1500, as the user sees it. Full-width digits, comma,
-// point and minus typed through the input method count as their half-width
-// forms.
+// "1,500" reads as 1500, as the user sees it. Full-width figures typed
+// through the input method count as their half-width forms (HalfWidthFigures).
 #include <optional>
 #include <string>
 #include <string_view>

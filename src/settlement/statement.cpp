@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "ledger/day_sums.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
 
@@ -37,9 +38,7 @@ KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
     if (year.rows.size() < rows.size()) year.rows.resize(rows.size());
     try {
       for (std::size_t r = 0; r < rows.size(); ++r) {
-        Currency sum;
-        for (int d = 1; d <= kDays; ++d) sum += rows[r].amount[d];
-        year.rows[r].monthAmount[m] = sum;
+        year.rows[r].monthAmount[m] = DaySum(rows[r].amount);
         if (m == kStatementMonths) {
           year.rows[r].name = std::move(rows[r].name);
           year.rows[r].attr = std::move(rows[r].attr);

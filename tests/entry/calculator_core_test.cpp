@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"FirstEmptyShowsZero", {{"", "5"}}, {"0"}, "0", 0},
         CalcCase{"CommaEndsTheNumber", {{"2", "1,500"}}, {"2"}, "2", 2},
         CalcCase{"LettersEndTheNumber", {{"12abc", "1"}}, {"12"}, "12", 12},
-        CalcCase{"Correction", {{"1000", "-1"}}, {"-1,000"}, "-1,000", -1000}),
+        CalcCase{"Correction", {{"1000", "-1"}}, {"-1,000"}, "-1,000", -1000},
+        CalcCase{"FullWidthFigures", {{"\u3000０．５", "－１５００"}, {"３", "１，５００"}}, {"-750", "3"}, "-747", -747}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Calculator, FirstFigureChangedAfterSecondCountsOnlyAtNextRecompute) {

@@ -75,53 +75,40 @@ INSTANTIATE_TEST_SUITE_P(Closings, BillingPeriodTest,
                                            PeriodCase{"TwentyFifth", 25}, PeriodCase{"MonthEnd", kMonthEndClosing}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The totals themselves follow the one tax-mode rule (tests/ledger); the
+// invoice's tax is the difference of the two as their boxes show them.
 struct TaxCase {
   const char* name;
   const char* attr;
+  double factor;
   const char* total;  // the sum of the billed days, put on day 1
-  double withoutTax;
-  double withTax;
   double tax;
 };
 void PrintTo(const TaxCase& c, std::ostream* os) { *os << c.name; }
 
 class InvoiceTaxTest : public ::testing::TestWithParam<TaxCase> {};
 
-// The expected figures are worked out by hand from the rate of 5 percent.
-TEST_P(InvoiceTaxTest, TotalsAndTaxByTaxMode) {
+TEST_P(InvoiceTaxTest, TaxIsTheDifferenceOfTheShownTotals) {
   const TaxCase& c = GetParam();
   DayColumn days{};
   days[1] = Currency::fromDouble(std::stod(c.total));
-  const InvoiceFigures f = BillingFigures(days, DayColumn{}, kMonthEndClosing, c.attr, kFactor);
-  EXPECT_EQ(f.totals.withoutTax, Currency::fromDouble(c.withoutTax));
-  EXPECT_EQ(f.totals.withTax, Currency::fromDouble(c.withTax));
+  const InvoiceFigures f = BillingFigures(days, DayColumn{}, kMonthEndClosing, c.attr, Currency::fromDouble(c.factor));
   EXPECT_EQ(f.tax, Currency::fromDouble(c.tax));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, InvoiceTaxTest,
-    ::testing::Values(TaxCase{"ExclusiveAddsFivePercent", "外掛20日", "10000", 10000, 10500, 500},
-                      TaxCase{"InclusiveTakesTheTaxOut", "内掛月末", "10500", 10000, 10500, 500},
-                      TaxCase{"InclusiveRoundsTheNetDown", "内掛月末", "1000", 952, 1000, 48},
-                      TaxCase{"TaxFreeHasNoTax", "無掛25日", "10000", 10000, 10000, 0},
-                      TaxCase{"ExclusiveNegativeRoundsDown", "外掛月末", "-1001", -1001, -1052, -51},
-                      // The tax is what the two boxes show: 10,001 and 10,500.
-                      TaxCase{"ExclusiveFractionAsShown", "外掛月末", "10000.5", 10000.5, 10500, 499}),
+    ::testing::Values(TaxCase{"ExclusiveAddsFivePercent", "外掛20日", 1.05, "10000", 500},
+                      TaxCase{"InclusiveTakesTheTaxOut", "内掛月末", 1.05, "10500", 500},
+                      TaxCase{"InclusiveRoundsTheNetDown", "内掛月末", 1.05, "1000", 48},
+                      TaxCase{"TaxFreeHasNoTax", "無掛25日", 1.05, "10000", 0},
+                      TaxCase{"ExclusiveNegativeRoundsDown", "外掛月末", 1.05, "-1001", -51},
+                      // The boxes show 10,001 and 10,500.
+                      TaxCase{"ExclusiveFractionAsShown", "外掛月末", 1.05, "10000.5", 499},
+                      // 1100 / 1.1 and 540 / 1.08 are just below a whole number as doubles.
+                      TaxCase{"InclusiveTenPercent", "内掛月末", 1.1, "1100", 100},
+                      TaxCase{"InclusiveEightPercent", "内掛月末", 1.08, "540", 40}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// 1100 / 1.1 and 540 / 1.08 are just below a whole number as doubles; the
-// page must still bill 1,000 and 500 with a tax of 100 and 40.
-TEST(InvoiceFiguresTest, InclusiveNetAtTenAndEightPercentIsExact) {
-  DayColumn days{};
-  days[1] = Currency::fromInt(1100);
-  const InvoiceFigures ten = BillingFigures(days, DayColumn{}, kMonthEndClosing, "内掛月末", Currency::fromDouble(1.1));
-  EXPECT_EQ(ten.totals.withoutTax, Currency::fromInt(1000));
-  EXPECT_EQ(ten.tax, Currency::fromInt(100));
-  days[1] = Currency::fromInt(540);
-  const InvoiceFigures eight = BillingFigures(days, DayColumn{}, kMonthEndClosing, "内掛月末", Currency::fromDouble(1.08));
-  EXPECT_EQ(eight.totals.withoutTax, Currency::fromInt(500));
-  EXPECT_EQ(eight.tax, Currency::fromInt(40));
-}
 
 TEST(InvoiceFiguresTest, SumBeyondTheRangeIsRefused) {
   DayColumn days{};

@@ -153,17 +153,21 @@ TEST_P(MonthTotalTest, TaxExclusiveRowsAreGrossedUpAndRoundedDownOncePerRow) {
   EXPECT_EQ(Load(dir, "-6", "shi", GetParam().factor).MonthTotal, GetParam().expected);
 }
 
+// What each row adds follows the one tax-mode rule (tests/ledger/day_sums_test);
+// here the rows of a file are added up, each rounded on its own.
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonthTotalTest,
     ::testing::Values(
-        MonthTotalCase{"exclusive1001", {{"a", "外現**", {{1, "1000"}, {2, "1"}}, {}}}, kFactor105, Currency::fromInt(1051)},
-        MonthTotalCase{"inclusive1001", {{"a", "内現**", {{1, "1000"}, {2, "1"}}, {}}}, kFactor105, Currency::fromInt(1001)},
-        MonthTotalCase{"exclusiveMinus1001", {{"a", "外掛月末", {{3, "-1001"}}, {}}}, kFactor105, Currency::fromInt(-1052)},
         MonthTotalCase{"twoRowsOfTen",
                        {{"a", "外現**", {{1, "10"}}, {}}, {"b", "外掛5日", {{2, "10"}}, {}}},
                        kFactor105, Currency::fromInt(20)},
-        MonthTotalCase{"shortAttributeCountsPlain", {{"a", "", {{1, "10"}}, {}}}, kFactor105, Currency::fromInt(10)},
-        MonthTotalCase{"factorOne", {{"a", "外現**", {{1, "1000"}}, {}}}, Currency::fromInt(1), Currency::fromInt(1000)}),
+        // 1051 + 1001 - 1052 + 10
+        MonthTotalCase{"rowsOfEveryMode",
+                       {{"a", "外現**", {{1, "1000"}, {2, "1"}}, {}},
+                        {"b", "内現**", {{1, "1000"}, {2, "1"}}, {}},
+                        {"c", "外掛月末", {{3, "-1001"}}, {}},
+                        {"d", "", {{1, "10"}}, {}}},
+                       kFactor105, Currency::fromInt(1010)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MonthFile, LoadingFewerRowsLeavesTheRowsAboveUntouched) {

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"DecimalsRoundForShow", "1500.5", 1500.5, true, "1,501"},
                       ShownCase{"BlanksAround", "  300  ", 300, true, "300"},
                       ShownCase{"FullWidthDigits", "１，５００", 1500, true, "1,500"},
+                      ShownCase{"FullWidthMinusAndPoint", "\u3000－２，０００．５", -2000.5, true, "-2,001"},
+                      ShownCase{"MinusSign", "\u2212２，０００", -2000, true, "-2,000"},
                       ShownCase{"TextAfterNumber", "1,500円", 1500, false, "1,500円"},
                       ShownCase{"SeparatorNotBeforeThreeDigits", "1,5", 1, false, "1,5"},
                       ShownCase{"NoNumber", "abc", 0, false, "abc"},
