@@ -15,7 +15,7 @@
 #include "fixtures/year_folder.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
-#include "shell/main_state.h"
+#include "tab/main_state.h"
 
 // gtest shows QString values as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -63,7 +63,7 @@ class AnalysisTabTest : public ::testing::Test {
   }
 
   void runWholeReset() {
-    for (int step = 1; step <= 14; ++step) tab_->resetStep(step);
+    for (ResetStep step : kResetOrder) tab_->resetStep(step);
   }
 
   fixtures::TempAppDir app_;

@@ -111,6 +111,9 @@ class EntryTabTest : public ::testing::Test {
     for (int i = 0; i < list()->count(); ++i) names << list()->item(i)->text();
     return names;
   }
+  // What the tab remembers between clicks.
+  EntryState& entry() const { return tab_->entryState(); }
+
   std::vector<QString> messages() const {
     std::vector<QString> prompts;
     for (const auto& shown : dialogs_.shown()) prompts.push_back(shown.prompt);

@@ -116,9 +116,9 @@ class SettlementTabTest : public ::testing::Test {
   }
   QWidget* focused() const { return tab_->window()->focusWidget(); }
 
-  // Runs the fourteen steps of the reset on a change of tab.
+  // Runs the steps of the reset on a change of tab.
   void changeTab() {
-    for (int step = 1; step <= TabPage::kResetSteps; ++step) tab_->resetStep(step);
+    for (ResetStep step : kResetOrder) tab_->resetStep(step);
   }
 
   QStringList prompts() const {
