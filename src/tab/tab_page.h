@@ -8,35 +8,10 @@
 // those, so a page built late looks and behaves exactly as one built at start
 // and reset on every change of tab since.
 #include <QWidget>
-#include <array>
+
+#include "tab/reset_step.h"
 
 namespace tarvelo {
-
-// The steps of the reset run on every change of tab, in the order the main
-// window runs them, each named after what it empties or disables.
-enum class ResetStep {
-  MonthButtons,                  // entry: month buttons disabled and unselected
-  ChoiceCommands,                // trend, settlement, credit: commands that need a fresh choice disabled
-  TrendPicture,                  // trend: the graph cleared
-  CreditMode,                    // entry: the credit settlement mode ended
-  DayBoxes,                      // entry: day amounts emptied, day buttons unselected and disabled
-  ItemFigures,                   // entry: the chosen item's figures, share and month total emptied
-  CreditTable,                   // credit: the item's table emptied
-  DailyGrid,                     // daily profit: the grid and its totals emptied
-  TotalsAndGuidance,             // trend key figures, credit totals, entry guidance line emptied
-  DailyMonthsAndStatementGrid,   // daily profit: months unselected; settlement: grid emptied
-  TrendKindsAndStatementTotals,  // trend: kinds unselected; settlement: totals emptied
-  Lists,                         // entry, trend, settlement, credit: lists cleared
-  InventoryAndBackupStatus,      // settlement: inventory and profit emptied; maintenance: backup status
-  InvoiceCreditAndBackupTarget,  // entry: "請求書" and "掛処理" disabled; maintenance: backup target disabled
-};
-
-// Every step, in the order above (the size names the last step).
-inline constexpr auto kResetOrder = [] {
-  std::array<ResetStep, static_cast<std::size_t>(ResetStep::InvoiceCreditAndBackupTarget) + 1> steps{};
-  for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = static_cast<ResetStep>(i);
-  return steps;
-}();
 
 class TabPage : public QWidget {
   Q_OBJECT
@@ -65,7 +40,9 @@ class TabPage : public QWidget {
  protected:
   // Creates the page's controls as children of the page.
   virtual void build() = 0;
-  // Empties or disables the page's own controls for one step of the reset.
+  // Empties or disables the page's own controls for one step of the reset,
+  // and ends what the step ends of the page's own state (the entry tab's
+  // credit mode). Runs only on a built page; building replays the steps.
   virtual void applyResetStep(ResetStep step) { (void)step; }
   // Shows what the settings files hold.
   virtual void showSettings() {}
