@@ -29,9 +29,9 @@ void DailyProfitTab::build() {
   connect(grid_.print, &QPushButton::clicked, this, &TabPage::printWindowRequested);
 }
 
-void DailyProfitTab::applyResetStep(int step) {
-  if (step == 8) emptyTable();
-  if (step == 10) ClearOptionGroup(grid_.monthGroup);
+void DailyProfitTab::applyResetStep(ResetStep step) {
+  if (step == ResetStep::DailyGrid) emptyTable();
+  if (step == ResetStep::DailyMonthsAndStatementGrid) ClearOptionGroup(grid_.monthGroup);
 }
 
 void DailyProfitTab::emptyTable() {

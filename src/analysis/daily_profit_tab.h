@@ -3,8 +3,8 @@
 // twelve month buttons, and "印刷" for a print of the window.
 #include "analysis/daily_grid_panel.h"
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
-#include "shell/tab_page.h"
+#include "tab/main_state.h"
+#include "tab/tab_page.h"
 
 namespace tarvelo {
 
@@ -15,8 +15,8 @@ class DailyProfitTab : public TabPage {
 
  protected:
   void build() override;
-  // Step 8 empties the grid and the totals; step 10 unselects the months.
-  void applyResetStep(int step) override;
+  // Empties the grid and the totals; unselects the months.
+  void applyResetStep(ResetStep step) override;
 
  private:
   void chooseMonth(int monthIndex);

@@ -122,21 +122,21 @@ void TrendTab::build() {
   connect(print_, &QPushButton::clicked, this, &TabPage::printWindowRequested);
 }
 
-void TrendTab::applyResetStep(int step) {
+void TrendTab::applyResetStep(ResetStep step) {
   switch (step) {
-    case 2:
+    case ResetStep::ChoiceCommands:
       kindTotal_->setEnabled(false);
       break;
-    case 3:
+    case ResetStep::TrendPicture:
       picture_->clear();
       break;
-    case 9:
+    case ResetStep::TotalsAndGuidance:
       emptyKeyFigures();
       break;
-    case 11:
+    case ResetStep::TrendKindsAndStatementTotals:
       ClearOptionGroup(kindGroup_);
       break;
-    case 12:
+    case ResetStep::Lists:
       items_->clear();
       listedAttrs_.clear();
       break;

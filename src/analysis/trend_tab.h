@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
-#include "shell/tab_page.h"
+#include "tab/main_state.h"
+#include "tab/tab_page.h"
 
 class QButtonGroup;
 class QLabel;
@@ -27,9 +27,9 @@ class TrendTab : public TabPage {
 
  protected:
   void build() override;
-  // Steps 2 (kind total disabled), 3 (picture cleared), 9 (key figures
-  // emptied), 11 (kinds unselected) and 12 (list emptied).
-  void applyResetStep(int step) override;
+  // Disables the kind total, clears the picture, empties the key figures,
+  // unselects the kinds and empties the list.
+  void applyResetStep(ResetStep step) override;
 
  private:
   void chooseKind(int kindIndex);

@@ -120,22 +120,22 @@ void CreditTab::build() {
 
 // --- reset on a change of tab ------------------------------------------------
 
-void CreditTab::applyResetStep(int step) {
+void CreditTab::applyResetStep(ResetStep step) {
   switch (step) {
-    case 2:
+    case ResetStep::ChoiceCommands:
       ui_.changeOpening->setEnabled(false);
       ui_.print->setEnabled(false);
       ui_.openingBalance->setEnabled(false);
       ui_.openingBalance->clear();
       break;
-    case 7:
+    case ResetStep::CreditTable:
       emptyTable();
       forgetShownItem();
       break;
-    case 9:
+    case ResetStep::TotalsAndGuidance:
       emptyTotals();
       break;
-    case 12:
+    case ResetStep::Lists:
       clearList();
       break;
     default:

@@ -8,8 +8,8 @@
 #include "credit/credit_table.h"
 #include "credit/opening_balance.h"
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
-#include "shell/tab_page.h"
+#include "tab/main_state.h"
+#include "tab/tab_page.h"
 
 namespace tarvelo {
 
@@ -20,10 +20,9 @@ class CreditTab : public TabPage {
 
  protected:
   void build() override;
-  // Steps 2, 7, 9 and 12 of the reset on a change of tab. With the table
-  // emptied (step 7) no item is shown any more, so an opening balance has
-  // nothing to apply to until an item is chosen again.
-  void applyResetStep(int step) override;
+  // With the table emptied no item is shown any more, so an opening balance
+  // has nothing to apply to until an item is chosen again.
+  void applyResetStep(ResetStep step) override;
 
  private:
   // Handlers of the user's commands.

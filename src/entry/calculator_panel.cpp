@@ -7,10 +7,10 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "entry/entry_state.h"
 #include "platform/fonts.h"
 #include "platform/looks.h"
 #include "platform/twips.h"
-#include "shell/main_state.h"
 
 namespace tarvelo {
 
@@ -78,9 +78,9 @@ Calculator::Texts TextsOf(const std::array<QLineEdit*, kCalcLines>& boxes) {
 
 }  // namespace
 
-CalculatorPanel::CalculatorPanel(MainState& state, QWidget* parent)
+CalculatorPanel::CalculatorPanel(CalculatorFigures& figures, QWidget* parent)
     : QGroupBox(QString::fromUtf8("検算電卓"), parent),
-      calc_(state.CalcFactor1, state.CalcFactor2, state.CalcLineAmount, state.CalcValue) {
+      calc_(figures.CalcFactor1, figures.CalcFactor2, figures.CalcLineAmount, figures.CalcValue) {
   setObjectName(QStringLiteral("Frame2"));
   const QFont figureFont = JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
 

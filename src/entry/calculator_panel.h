@@ -1,8 +1,8 @@
 #pragma once
 // The verification calculator 検算電卓 (Frame2): ten lines of first figure
 // Text4(i) x second figure Text5(i) = Label7(i), the total Label8, "AC" and
-// "OK". It keeps CalcFactor1, CalcFactor2, CalcLineAmount and CalcValue of
-// the shared state up to date; the posting itself belongs to the entry tab.
+// "OK". It keeps the entry tab's CalcFactor1, CalcFactor2, CalcLineAmount
+// and CalcValue up to date; the posting itself belongs to the entry tab.
 #include <QGroupBox>
 #include <array>
 
@@ -14,12 +14,12 @@ class QPushButton;
 
 namespace tarvelo {
 
-struct MainState;
+struct CalculatorFigures;
 
 class CalculatorPanel : public QGroupBox {
   Q_OBJECT
  public:
-  CalculatorPanel(MainState& state, QWidget* parent);
+  CalculatorPanel(CalculatorFigures& figures, QWidget* parent);
 
   // Empties every line and the total (as "AC" does) and puts the focus on
   // the first figure of the first line.

@@ -80,7 +80,7 @@ EntryTab::EntryTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory print
 
 void EntryTab::build() {
   ui_ = BuildEntryControls(this);
-  calculator_ = new CalculatorPanel(state_, this);
+  calculator_ = new CalculatorPanel(entry_.calculator, this);
   PlaceTwips(calculator_, 240, 4330, 2895, 3435);
   clock_ = new ClockPanel(this);
   ui_.guidance->setText(Utf8(kChooseKind));
@@ -108,32 +108,32 @@ void EntryTab::showClock(const QDateTime& now) {
 
 // --- reset on a change of tab ------------------------------------------------
 
-void EntryTab::applyResetStep(int step) {
+void EntryTab::applyResetStep(ResetStep step) {
   switch (step) {
-    case 1:
+    case ResetStep::MonthButtons:
       SetAllEnabled(ui_.monthGroup, false);
       ClearOptionGroup(ui_.monthGroup);
       break;
-    case 4:
-      state_.CreditMode = 0;
+    case ResetStep::CreditMode:  // a change of tab always ends the credit mode
+      entry_.CreditMode = 0;
       break;
-    case 5:
+    case ResetStep::DayBoxes:
       emptyDays();
       ClearOptionGroup(ui_.dayGroup);
       SetAllEnabled(ui_.dayGroup, false);
       break;
-    case 6:
+    case ResetStep::ItemFigures:
       emptyItemDisplays();
       ui_.monthName->clear();
       ui_.monthTotal->clear();
       break;
-    case 9:
+    case ResetStep::TotalsAndGuidance:
       ui_.guidance->clear();
       break;
-    case 12:
+    case ResetStep::Lists:
       ui_.items->clear();
       break;
-    case 14:
+    case ResetStep::InvoiceCreditAndBackupTarget:
       ui_.invoice->setEnabled(false);
       ui_.credit->setEnabled(false);
       forgetTarget();
@@ -157,7 +157,7 @@ void EntryTab::chooseKind(int kindIndex) {
   ui_.monthTotal->clear();
   ui_.items->clear();
   ui_.guidance->setText(Utf8(kChooseMonth));
-  state_.EntryKind = kKindCodes[kindIndex];
+  entry_.EntryKind = kKindCodes[kindIndex];
 }
 
 void EntryTab::chooseMonth(int monthIndex) {
@@ -168,11 +168,11 @@ void EntryTab::chooseMonth(int monthIndex) {
   state_.SelMonth = "-" + std::to_string(monthIndex + 1);
   ui_.monthName->setText(MonthLabel(state_.SelMonth));
   state_.month.FileMonth = state_.SelMonth;
-  state_.month.FileKind = state_.EntryKind;
+  state_.month.FileKind = entry_.EntryKind;
   // The list now shows this file; a posting goes to it (to the row chosen
   // before until an item is chosen again).
   target_.fileMonth = state_.SelMonth;
-  target_.fileKind = state_.EntryKind;
+  target_.fileKind = entry_.EntryKind;
   try {
     TukiLoad(state_.month, state_.DataDir(), state_.TaxFactor());
   } catch (const std::exception& e) {
@@ -213,8 +213,8 @@ void EntryTab::chooseItem() {
   ui_.itemAttr->setText(Utf8(attr));
 
   try {
-    state_.SelRowTotal = showDays(t.DayAmount[row]);
-    showItemTotals(state_.SelRowTotal, attr);
+    entry_.SelRowTotal = showDays(t.DayAmount[row]);
+    showItemTotals(entry_.SelRowTotal, attr);
     ui_.guidance->setText(Utf8(kChooseDay));
     showMonthTotal();
     showShare();
@@ -228,8 +228,7 @@ void EntryTab::chooseItem() {
 }
 
 void EntryTab::chooseDay(int dayIndex) {
-  state_.SelDay = static_cast<std::int16_t>(dayIndex);
-  chosenDay_ = dayIndex + 1;
+  entry_.SelDay = static_cast<std::int16_t>(dayIndex);
   ui_.guidance->setText(Utf8(NumberText(dayIndex + 1) + kDayChosen));
   calculator_->focusFirstFigure();
   calculator_->acButton()->setEnabled(true);
@@ -239,12 +238,12 @@ void EntryTab::chooseDay(int dayIndex) {
 void EntryTab::startCreditMode() {
   if (!hasTarget()) return;
   ClearOptionGroup(ui_.dayGroup);
-  state_.CreditRowTotal = Currency();
-  state_.CreditMode = 1;
+  entry_.CreditRowTotal = Currency();
+  entry_.CreditMode = 1;
   try {
-    state_.CreditRowTotal = showDays(state_.month.DaySettled[target_.row]);
+    entry_.CreditRowTotal = showDays(state_.month.DaySettled[target_.row]);
     ui_.withoutTax->clear();
-    ui_.withTax->setText(Amount(state_.CreditRowTotal));
+    ui_.withTax->setText(Amount(entry_.CreditRowTotal));
   } catch (const CurrencyOverflow&) {
     warn(TooLargeToShowMessage());
   }
@@ -259,10 +258,10 @@ void EntryTab::postTotal() {
     warn(OutOfRangeMessage());
     return;
   }
-  const bool credit = state_.CreditMode == 1;
+  const bool credit = entry_.CreditMode == 1;
   const PostResult result =
-      PostToMonthFile(state_.month, state_.DataDir(), state_.TaxFactor(), target_, chosenDay_, state_.CalcValue,
-                      credit ? PostColumn::Settled : PostColumn::Amount);
+      PostToMonthFile(state_.month, state_.DataDir(), state_.TaxFactor(), target_, entry_.SelDay + 1,
+                      entry_.calculator.CalcValue, credit ? PostColumn::Settled : PostColumn::Amount);
   switch (result.status) {
     case PostStatus::Posted:
       if (credit)
@@ -296,21 +295,21 @@ void EntryTab::postTotal() {
 void EntryTab::showPosted() {
   const int row = target_.row;
   state_.SelRow = static_cast<std::int16_t>(row);
-  state_.SelRowTotal = showDays(state_.month.DayAmount[row]);
-  showItemTotals(state_.SelRowTotal, state_.month.ItemAttr[row]);
+  entry_.SelRowTotal = showDays(state_.month.DayAmount[row]);
+  showItemTotals(entry_.SelRowTotal, state_.month.ItemAttr[row]);
   calculator_->clear();
   showMonthTotal();
   showShare();
-  state_.CreditMode = 0;
+  entry_.CreditMode = 0;
 }
 
 void EntryTab::showCreditPosted() {
   const int row = target_.row;
   state_.SelRow = static_cast<std::int16_t>(row);
-  state_.CreditRowTotal = showDays(state_.month.DaySettled[row]);
+  entry_.CreditRowTotal = showDays(state_.month.DaySettled[row]);
   ClearOptionGroup(ui_.dayGroup);
   ui_.withoutTax->clear();
-  ui_.withTax->setText(Amount(state_.CreditRowTotal));
+  ui_.withTax->setText(Amount(entry_.CreditRowTotal));
   ui_.credit->setEnabled(false);
   calculator_->clear();
   ui_.kind[0]->setFocus(Qt::OtherFocusReason);
@@ -318,7 +317,7 @@ void EntryTab::showCreditPosted() {
   SetAllEnabled(ui_.dayGroup, false);
   showMonthTotal();
   showShare();
-  state_.CreditMode = 0;
+  entry_.CreditMode = 0;
 }
 
 void EntryTab::showFileAfterFailedSave() {
@@ -329,13 +328,13 @@ void EntryTab::showFileAfterFailedSave() {
     emptyItemDisplays();
     return;
   }
-  if (state_.CreditMode == 1) {
-    state_.CreditRowTotal = showDays(t.DaySettled[row]);
+  if (entry_.CreditMode == 1) {
+    entry_.CreditRowTotal = showDays(t.DaySettled[row]);
     ui_.withoutTax->clear();
-    ui_.withTax->setText(Amount(state_.CreditRowTotal));
+    ui_.withTax->setText(Amount(entry_.CreditRowTotal));
   } else {
-    state_.SelRowTotal = showDays(t.DayAmount[row]);
-    showItemTotals(state_.SelRowTotal, t.ItemAttr[row]);
+    entry_.SelRowTotal = showDays(t.DayAmount[row]);
+    showItemTotals(entry_.SelRowTotal, t.ItemAttr[row]);
   }
   showMonthTotal();
   showShare();
@@ -371,8 +370,8 @@ void EntryTab::showChosenMonthAgain() {
     TukiLoad(t, state_.DataDir(), state_.TaxFactor());
     if (row <= t.RowCount && t.ItemName[row] == target_.itemName) {
       state_.SelRow = static_cast<std::int16_t>(row);
-      state_.SelRowTotal = showDays(t.DayAmount[row]);
-      showItemTotals(state_.SelRowTotal, t.ItemAttr[row]);
+      entry_.SelRowTotal = showDays(t.DayAmount[row]);
+      showItemTotals(entry_.SelRowTotal, t.ItemAttr[row]);
       return;
     }
   } catch (const std::exception&) {
@@ -399,9 +398,7 @@ void EntryTab::showItemTotals(Currency plainSum, const std::string& attr) {
 void EntryTab::showMonthTotal() { ui_.monthTotal->setText(Amount(state_.month.MonthTotal)); }
 
 void EntryTab::showShare() {
-  const Share share = ShareOfMonth(state_.SelRowTotal, state_.month.MonthTotal);
-  state_.ShareBase = share.base;
-  state_.ShareBar = share.bar;
+  const Share share = ShareOfMonth(entry_.SelRowTotal, state_.month.MonthTotal);
   ui_.share->setText(Utf8(Format(share.ratio, "#.##% ")));
   SetShareBarTwips(ui_, share.barTwips);
 }

@@ -6,13 +6,14 @@
 #include <QString>
 
 #include "entry/entry_controls_panel.h"
+#include "entry/entry_state.h"
 #include "entry/item_figures.h"
 #include "entry/posting.h"
 #include "ledger/day_sums.h"
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
-#include "shell/main_state.h"
-#include "shell/tab_page.h"
+#include "tab/main_state.h"
+#include "tab/tab_page.h"
 
 class QDateTime;
 
@@ -29,14 +30,16 @@ class EntryTab : public TabPage {
   // Shows `now` in the clock (Timer1 does so every 100 ms).
   void showClock(const QDateTime& now);
 
+  // What the tab remembers between clicks (for tests to look at and set up).
+  EntryState& entryState() { return entry_; }
+
  protected:
   void build() override;
 
-  // Steps 1, 4, 5, 6, 9, 12 and 14 of the reset on a change of tab. Step 6
-  // empties the share bar along with its figure; step 14 also disables "OK"
-  // until an item is chosen again: after a change of tab the list is empty
-  // and nothing shows where a posting would go.
-  void applyResetStep(int step) override;
+  // The item's figures go with the share bar; disabling "請求書" and
+  // "掛処理" also disables "OK" until an item is chosen again: after a change
+  // of tab the list is empty and nothing shows where a posting would go.
+  void applyResetStep(ResetStep step) override;
 
  private:
   // Handlers of the user's choices.
@@ -72,6 +75,7 @@ class EntryTab : public TabPage {
   void warn(const QString& prompt);
 
   MainState& state_;
+  EntryState entry_;
   Dialogs& dialogs_;
   PrintSurfaceFactory printSurfaces_;
   EntryControls ui_;
@@ -79,7 +83,6 @@ class EntryTab : public TabPage {
   ClockPanel* clock_ = nullptr;
 
   PostTarget target_;
-  int chosenDay_ = 1;  // the day last clicked (1..31); day 1 until the first click
 };
 
 }  // namespace tarvelo

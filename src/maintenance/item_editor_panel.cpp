@@ -41,8 +41,8 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 
 }  // namespace
 
-ItemEditorPanel::ItemEditorPanel(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : QFrame(parent), state_(state), dialogs_(dialogs) {
+ItemEditorPanel::ItemEditorPanel(Settings& settings, Dialogs& dialogs, QWidget* parent)
+    : QFrame(parent), settings_(settings), dialogs_(dialogs) {
   setFrameShape(QFrame::StyledPanel);
   buildControls();
   placeControls();
@@ -159,9 +159,9 @@ void ItemEditorPanel::chooseKind(int index) {
   kind_ = kKinds[index];
   label97_->setText(U(kCountCaptions[index]));
 
-  KindItems read = ReadKindItems(buffers_, state_.DataDir(), kind_, state_.TaxFactor());
+  KindItems read = ReadKindItems(buffers_, settings_.DataDir, kind_, settings_.TaxFactor);
   if (!read.usable && read.uneven && offerRepair())
-    read = ReadKindItems(buffers_, state_.DataDir(), kind_, state_.TaxFactor());
+    read = ReadKindItems(buffers_, settings_.DataDir, kind_, settings_.TaxFactor);
   if (!read.usable) {
     shown_.clear();
     label98_->clear();
@@ -171,7 +171,7 @@ void ItemEditorPanel::chooseKind(int index) {
   }
   // A kind without files is shown without items (and clears the missing-file
   // flag, as its first registration will create the files).
-  if (read.noFiles) state_.settings.FileMissing = 0;
+  if (read.noFiles) settings_.FileMissing = 0;
   shown_ = read.items;
   showItems(shown_);
   comTuika_->setEnabled(true);
@@ -181,7 +181,7 @@ bool ItemEditorPanel::offerRepair() {
   const std::string kindName = KindDisplayName(kind_);
   KindRepair repair;
   try {
-    repair = PlanKindRepair(state_.DataDir(), kind_);
+    repair = PlanKindRepair(settings_.DataDir, kind_);
   } catch (const std::exception&) {
     return false;  // a damaged file: the refusal that follows names it
   }
@@ -190,7 +190,7 @@ bool ItemEditorPanel::offerRepair() {
                        Icon::Warning) != kAnswerOk)
     return false;
   try {
-    ReplaceFilesTogether(state_.DataDir(), repair.files);
+    ReplaceFilesTogether(settings_.DataDir, repair.files);
   } catch (const SavedUnconfirmed& e) {
     dialogs_.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Warning);
   } catch (const ChangeNotFinished& e) {
@@ -297,14 +297,14 @@ void ItemEditorPanel::registerItem() {
   change.name = Std(text10_->text());
   change.attr = Std(text11_->text());
 
-  const RegisterResult result = RegisterItem(buffers_, state_.DataDir(), kind_, state_.TaxFactor(), shown_, change);
+  const RegisterResult result = RegisterItem(buffers_, settings_.DataDir, kind_, settings_.TaxFactor, shown_, change);
   if (!result.written) {
     // Nothing was written: the editor stays as it is so the entry can be corrected.
     dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
     return;
   }
   combo1_->setCurrentIndex(-1);
-  state_.settings.FileMissing = 0;
+  settings_.FileMissing = 0;
   shown_ = result.items;
   showItems(shown_);
   if (!result.problem.empty()) dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);

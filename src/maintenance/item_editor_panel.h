@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ledger/settings.h"
 #include "maintenance/item_registration.h"
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -26,7 +26,7 @@ namespace tarvelo {
 class ItemEditorPanel : public QFrame {
   Q_OBJECT
  public:
-  ItemEditorPanel(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+  ItemEditorPanel(Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
  private:
   void buildControls();
@@ -51,7 +51,7 @@ class ItemEditorPanel : public QFrame {
   void enableComposing(bool enabled);
   void composeAttribute();
 
-  MainState& state_;
+  Settings& settings_;
   Dialogs& dialogs_;
 
   // The editor's own record of the chosen kind and its items, independent of

@@ -14,9 +14,9 @@ MaintenanceTab::MaintenanceTab(MainState& state, Dialogs& dialogs, QWidget* pare
     : TabPage(parent), state_(state), dialogs_(dialogs) {}
 
 void MaintenanceTab::build() {
-  items_ = new ItemEditorPanel(state_, dialogs_, this);
-  userInfo_ = new UserInfoPanel(state_, dialogs_, this);
-  rollover_ = new RolloverPanel(state_, dialogs_, this);
+  items_ = new ItemEditorPanel(state_.settings, dialogs_, this);
+  userInfo_ = new UserInfoPanel(state_.settings, dialogs_, this);
+  rollover_ = new RolloverPanel(state_.settings, dialogs_, this);
   backup_ = new BackupPanel(dialogs_, this);
 
   // Two columns below the tab strip: items and the rollover on the left, the
@@ -30,9 +30,9 @@ void MaintenanceTab::build() {
   connect(backup_, &BackupPanel::endProgramRequested, this, &TabPage::endProgramRequested);
 }
 
-void MaintenanceTab::applyResetStep(int step) {
-  if (step == 13) backup_->clearStatus();
-  if (step == 14) backup_->disableDestination();
+void MaintenanceTab::applyResetStep(ResetStep step) {
+  if (step == ResetStep::InventoryAndBackupStatus) backup_->clearStatus();
+  if (step == ResetStep::InvoiceCreditAndBackupTarget) backup_->disableDestination();
 }
 
 void MaintenanceTab::showSettings() {

@@ -2,8 +2,8 @@
 // Tab 4 "メンテナンス": the item editor, the user information form, the
 // year-end rollover and the data backup, each a panel of its own.
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
-#include "shell/tab_page.h"
+#include "tab/main_state.h"
+#include "tab/tab_page.h"
 
 namespace tarvelo {
 
@@ -19,7 +19,7 @@ class MaintenanceTab : public TabPage {
 
  protected:
   void build() override;
-  void applyResetStep(int step) override;
+  void applyResetStep(ResetStep step) override;
   void showSettings() override;
 
  private:

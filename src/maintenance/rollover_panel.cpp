@@ -15,8 +15,8 @@ namespace tarvelo {
 using panel::Make;
 using panel::U;
 
-RolloverPanel::RolloverPanel(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : QGroupBox(U("年間更新"), parent), state_(state), dialogs_(dialogs) {
+RolloverPanel::RolloverPanel(const Settings& settings, Dialogs& dialogs, QWidget* parent)
+    : QGroupBox(U("年間更新"), parent), settings_(settings), dialogs_(dialogs) {
   setObjectName("Frame4");
   command6_ = Make<QPushButton>(this, "Command6", U("年間更新"));
   command19_ = Make<QPushButton>(this, "Command19", U("終了"));
@@ -38,7 +38,7 @@ RolloverPanel::RolloverPanel(MainState& state, Dialogs& dialogs, QWidget* parent
 void RolloverPanel::fail(const QString& text) { dialogs_.message(text, Buttons::Ok, Icon::Warning); }
 
 void RolloverPanel::rollOver() {
-  const Settings& s = state_.settings;
+  const Settings& s = settings_;
   const std::optional<std::string> nextYear = NextYearFolder(s.YearFolder);
   if (s.DataDir.empty() || !nextYear) {
     fail(U("年度のフォルダー「") + QString::fromStdString(s.YearFolder) +

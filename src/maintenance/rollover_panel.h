@@ -3,8 +3,8 @@
 // folder from the closing year, then asks the user to end the program.
 #include <QGroupBox>
 
+#include "ledger/settings.h"
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +14,7 @@ namespace tarvelo {
 class RolloverPanel : public QGroupBox {
   Q_OBJECT
  public:
-  RolloverPanel(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+  RolloverPanel(const Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
  signals:
   void endProgramRequested();
@@ -23,7 +23,7 @@ class RolloverPanel : public QGroupBox {
   void rollOver();
   void fail(const QString& text);
 
-  MainState& state_;
+  const Settings& settings_;
   Dialogs& dialogs_;
   QPushButton* command6_ = nullptr;
   QLabel* label87_ = nullptr;

@@ -38,8 +38,8 @@ std::string FieldName(int i) {
 
 }  // namespace
 
-UserInfoPanel::UserInfoPanel(MainState& state, Dialogs& dialogs, QWidget* parent)
-    : QFrame(parent), state_(state), dialogs_(dialogs) {
+UserInfoPanel::UserInfoPanel(Settings& settings, Dialogs& dialogs, QWidget* parent)
+    : QFrame(parent), settings_(settings), dialogs_(dialogs) {
   setFrameShape(QFrame::StyledPanel);
   buildControls();
   placeControls();
@@ -90,7 +90,7 @@ void UserInfoPanel::placeControls() {
 }
 
 void UserInfoPanel::showSettings() {
-  const Settings& s = state_.settings;
+  const Settings& s = settings_;
   const std::array<const std::string*, kFields> values = {
       &s.user.UserCompany, &s.user.UserAddress,     &s.user.UserPhone,    &s.user.UserBank,
       &s.user.UserBranch,  &s.user.UserAccountType, &s.user.UserAccountNo};
@@ -127,7 +127,7 @@ void UserInfoPanel::save() {
   }
   info.TaxRate = *rate;
 
-  Settings& s = state_.settings;
+  Settings& s = settings_;
   if (s.DataDir.empty()) {
     dialogs_.message(U("年度のフォルダーが決まっていないため、登録できません。"), Buttons::Ok, Icon::Warning);
     return;

@@ -5,8 +5,8 @@
 #include <QFrame>
 #include <array>
 
+#include "ledger/settings.h"
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
 
 class QButtonGroup;
 class QLabel;
@@ -21,7 +21,7 @@ class UserInfoPanel : public QFrame {
  public:
   static constexpr int kFields = 7;
 
-  UserInfoPanel(MainState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+  UserInfoPanel(Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
   // Shows the user information read when the main window opened.
   void showSettings();
@@ -32,7 +32,7 @@ class UserInfoPanel : public QFrame {
   void chooseAccountType(int index);
   void save();
 
-  MainState& state_;
+  Settings& settings_;
   Dialogs& dialogs_;
 
   QLabel* label85_ = nullptr;

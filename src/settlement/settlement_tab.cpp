@@ -66,22 +66,22 @@ void SettlementTab::build() {
 
 // --- reset on a change of tab ------------------------------------------------
 
-void SettlementTab::applyResetStep(int step) {
+void SettlementTab::applyResetStep(ResetStep step) {
   switch (step) {
-    case 2:
+    case ResetStep::ChoiceCommands:
       ui_.print->setEnabled(false);
       break;
-    case 10:
+    case ResetStep::DailyMonthsAndStatementGrid:
       for (const auto& column : ui_.grid)
         for (QLabel* cell : column) cell->clear();
       break;
-    case 11:
+    case ResetStep::TrendKindsAndStatementTotals:
       for (QLabel* total : ui_.totals) total->clear();
       break;
-    case 12:
+    case ResetStep::Lists:
       for (QListWidget* list : ui_.lists) list->clear();
       break;
-    case 13:
+    case ResetStep::InventoryAndBackupStatus:
       ui_.opening->clear();
       ui_.closing->clear();
       ui_.preTaxProfit->clear();
@@ -92,8 +92,9 @@ void SettlementTab::applyResetStep(int step) {
   }
 }
 
+// The tab as a change of tab leaves it.
 void SettlementTab::emptyDisplay() {
-  for (int step : {2, 10, 11, 12, 13}) applyResetStep(step);
+  for (ResetStep step : kResetOrder) applyResetStep(step);
 }
 
 // --- display -------------------------------------------------------------------

@@ -8,8 +8,8 @@
 #include "platform/print_surface.h"
 #include "settlement/settlement_controls_panel.h"
 #include "settlement/statement.h"
-#include "shell/main_state.h"
-#include "shell/tab_page.h"
+#include "tab/main_state.h"
+#include "tab/tab_page.h"
 
 namespace tarvelo {
 
@@ -20,8 +20,7 @@ class SettlementTab : public TabPage {
 
  protected:
   void build() override;
-  // Steps 2, 10, 11, 12 and 13 of the reset on a change of tab.
-  void applyResetStep(int step) override;
+  void applyResetStep(ResetStep step) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -71,8 +71,7 @@ bool MainWindow::load() {
 void MainWindow::resetAllTabs() {
   // Step by step across all pages, so the designed order of the whole reset
   // holds whichever page owns a control.
-  for (int step = 1; step <= TabPage::kResetSteps; ++step) {
-    if (step == 4) state_.CreditMode = 0;  // a change of tab always ends the credit mode
+  for (ResetStep step : kResetOrder) {
     for (TabPage* page : pages_) page->resetStep(step);
   }
 }

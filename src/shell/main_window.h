@@ -8,7 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
-#include "shell/main_state.h"
+#include "tab/main_state.h"
 
 class QCloseEvent;
 

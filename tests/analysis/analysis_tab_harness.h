@@ -10,7 +10,7 @@
 #include "fixtures/year_folder.h"
 #include "platform/dialogs.h"
 #include "platform/twips.h"
-#include "shell/main_state.h"
+#include "tab/main_state.h"
 
 namespace tarvelo::testing {
 
@@ -29,7 +29,7 @@ class AnalysisTabTest : public ::testing::Test, public TabDriver {
   QLabel& label(const QString& name) const { return *find<QLabel>(name); }
 
   void runWholeReset() {
-    for (int step = 1; step <= 14; ++step) tab_->resetStep(step);
+    for (ResetStep step : kResetOrder) tab_->resetStep(step);
   }
 
   fixtures::TempAppDir app_;

@@ -204,7 +204,7 @@ TEST_F(CreditTabTest, ResetOnAChangeOfTabEmptiesListTableAndTotalsAndKeepsHeadin
   click("Command13");
   type("Text12", "123");
 
-  for (int step = 1; step <= TabPage::kResetSteps; ++step) tab_->resetStep(step);
+  for (ResetStep step : kResetOrder) tab_->resetStep(step);
 
   EXPECT_EQ(list()->count(), 0);
   for (int row = 0; row < 14; ++row)

@@ -37,7 +37,7 @@ class EntryPostingTest : public EntryTabTest {
       EXPECT_EQ(text(indexed("Label7", i)), "") << i;
     }
     EXPECT_EQ(text("Label8"), "");
-    EXPECT_EQ(state_.CalcValue, Currency());
+    EXPECT_EQ(entry().calculator.CalcValue, Currency());
   }
 
   std::string june_;
@@ -103,7 +103,7 @@ TEST_F(EntryPostingTest, CreditSettlementPostsTheSettledAmountAndEndsTheMode) {
   clickMonth(5);
   clickItem(1);
   click("Command20");
-  EXPECT_EQ(state_.CreditMode, 1);
+  EXPECT_EQ(entry().CreditMode, 1);
   for (int d = 1; d <= 31; ++d) {
     const QString expected = d == 10 ? U("5,000 ") : d == 25 ? U("3,000 ") : U("0 ");
     EXPECT_EQ(text(indexed("Text1", d - 1)), expected) << d;
@@ -123,7 +123,7 @@ TEST_F(EntryPostingTest, CreditSettlementPostsTheSettledAmountAndEndsTheMode) {
   EXPECT_EQ(text("Text2"), "");
   EXPECT_EQ(text("Text3"), U("10,000 "));
   EXPECT_EQ(text("Label91"), U("5,250 "));  // the amounts did not change
-  EXPECT_EQ(state_.CreditMode, 0);
+  EXPECT_EQ(entry().CreditMode, 0);
   EXPECT_FALSE(button("Command20")->isEnabled());
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(button(indexed("Option1", i))->isEnabled()) << i;
   for (int i = 0; i < 31; ++i) {
@@ -198,7 +198,7 @@ TEST_F(EntryPostingTest, OkPostsToTheChosenFileWhateverAnotherFeatureLoaded) {
 TEST_F(EntryPostingTest, AfterAChangeOfTabOkWaitsForAFreshChoice) {
   choose("売上", 5, 2, 5);
   typeLine(0, "100", "1");
-  for (int step = 1; step <= 14; ++step) tab_->resetStep(step);
+  for (ResetStep step : kResetOrder) tab_->resetStep(step);
   // Meanwhile another tab loaded a purchases file and chose its own row.
   writeMonth("M-2SHI.DAT", {kCash, kCredit, kCounter});
   const std::string purchases = bytes("M-2SHI.DAT");
@@ -303,7 +303,7 @@ TEST_F(EntryPostingTest, OnlyASecondFigureRecomputes) {
   enter("Text4(0)", "3");
   EXPECT_EQ(text("Label7(0)"), "0");
   EXPECT_EQ(text("Label8"), "0");
-  EXPECT_EQ(state_.CalcFactor1[0], Currency::fromInt(3));
+  EXPECT_EQ(entry().calculator.CalcFactor1[0], Currency::fromInt(3));
 
   enter("Text5(1)", "0");
   EXPECT_EQ(text("Label7(0)"), "4,500");
@@ -318,8 +318,8 @@ TEST_F(EntryPostingTest, AcEmptiesTheCalculator) {
   click("Command4");
   expectCalculatorEmpty();
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(state_.CalcFactor1[i], Currency()) << i;
-    EXPECT_EQ(state_.CalcLineAmount[i], Currency()) << i;
+    EXPECT_EQ(entry().calculator.CalcFactor1[i], Currency()) << i;
+    EXPECT_EQ(entry().calculator.CalcLineAmount[i], Currency()) << i;
   }
   EXPECT_TRUE(edit("Text4(0)")->hasFocus());
   click("Command5");  // a total of 0 is posted: only a cash item's settled amounts are derived again

@@ -78,7 +78,7 @@ TEST_F(EntryTabTest, ItemShowsItsDaysTotalsAndShare) {
   EXPECT_EQ(find<QFrame>("Shape4")->width(), TwipsToPixels(4640.0 * 1050 / 5250));
   EXPECT_EQ(text("Label2"), U("入力する日付をクリックしてください"));
   EXPECT_EQ(state_.SelRow, 3);
-  EXPECT_EQ(state_.SelRowTotal, Currency::fromInt(1050));
+  EXPECT_EQ(entry().SelRowTotal, Currency::fromInt(1050));
   for (int i = 0; i < 31; ++i) EXPECT_TRUE(button(indexed("Option2", i))->isEnabled()) << i;
   EXPECT_TRUE(button("Command4")->isEnabled());
   EXPECT_TRUE(button("Command5")->isEnabled());
@@ -156,7 +156,6 @@ TEST_F(EntryTabTest, NegativeSumShowsNegativeShareAndTheShortestBar) {
   clickMonth(5);
   clickItem(0);
   EXPECT_EQ(text("Label92"), U("-25.% "));
-  EXPECT_EQ(state_.ShareBar, Currency::fromInt(1));
   EXPECT_EQ(find<QFrame>("Shape4")->width(), TwipsToPixels(4640.0 / 2000));
 }
 
@@ -187,7 +186,7 @@ TEST_F(EntryTabTest, DayButtonsNameTheirDay) {
     enter("Text4(3)", "7");  // a day click keeps the calculator and takes the focus to its first box
     clickDay(day);
     EXPECT_EQ(text("Label2"), U(guidance));
-    EXPECT_EQ(state_.SelDay, day - 1);
+    EXPECT_EQ(entry().SelDay, day - 1);
     EXPECT_TRUE(button(indexed("Option2", day - 1))->isChecked());
     EXPECT_TRUE(edit("Text4(0)")->hasFocus());
     EXPECT_FALSE(text("Text4(3)").isEmpty());
@@ -227,19 +226,19 @@ TEST_F(EntryTabTest, DamagedMonthFileIsNamedAndLeftAlone) {
 
 // Runs the reset of a change of tab, as the main window does.
 void ChangeTab(EntryTab& tab) {
-  for (int step = 1; step <= 14; ++step) tab.resetStep(step);
+  for (ResetStep step : kResetOrder) tab.resetStep(step);
 }
 
 TEST_F(EntryTabTest, ChangeOfTabEmptiesTheChoiceButKeepsTheCalculator) {
   writeMonth("M-5URI.DAT", kMaySales);
   choose("売上", 5, 1, 10);
   click("Command20");
-  ASSERT_EQ(state_.CreditMode, 1);
+  ASSERT_EQ(entry().CreditMode, 1);
   typeLine(0, "3", "1500");
 
   ChangeTab(*tab_);
 
-  EXPECT_EQ(state_.CreditMode, 0);
+  EXPECT_EQ(entry().CreditMode, 0);
   EXPECT_EQ(list()->count(), 0);
   for (int i = 0; i < 12; ++i) {
     EXPECT_FALSE(button(indexed("Option1", i))->isEnabled()) << i;

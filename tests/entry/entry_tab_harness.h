@@ -64,6 +64,8 @@ class EntryTabTest : public ::testing::Test, public TabDriver {
   }
 
   QStringList listed() const { return lines("List1"); }
+  // What the tab remembers between clicks.
+  EntryState& entry() const { return tab_->entryState(); }
 
   fixtures::TempAppDir app_;
   std::string dataDir_;

@@ -143,7 +143,7 @@ TEST_F(InvoicePrintTest, ClosingDayCustomerPrintsTheDesignedPage) {
   EXPECT_EQ(dayBoxes()[30], U("3,100 "));
   EXPECT_EQ(totals(), (QStringList{U("49,600 "), U("52,080 ")}));
   EXPECT_EQ(state_.month.FileMonth, "-3");
-  EXPECT_EQ(state_.SelRowTotal, Currency::fromInt(49600));
+  EXPECT_EQ(entry().SelRowTotal, Currency::fromInt(49600));
 }
 
 TEST_F(InvoicePrintTest, EveryDayFallsInItsColumnAndRow) {

@@ -69,9 +69,9 @@ TEST(BackupFrame, CopiesTheYearToTheMediumStepByStep) {
 
   // A change of tab: the status emptied, the destination disabled again,
   // the source kept.
-  t.tab->resetStep(13);
+  t.tab->resetStep(ResetStep::InventoryAndBackupStatus);
   EXPECT_EQ(t.text("Label112"), QString());
-  t.tab->resetStep(14);
+  t.tab->resetStep(ResetStep::InvoiceCreditAndBackupTarget);
   for (const char* name : {"Drive2", "Dir2", "Command18(0)"}) EXPECT_FALSE(t.enabled(name)) << name;
   EXPECT_EQ(t.find<DirListBox>("Dir1")->path().toStdString(), year.string());
 }

@@ -15,7 +15,7 @@
 #include "fixtures/year_folder.h"
 #include "maintenance/maintenance_tab.h"
 #include "platform/dialogs.h"
-#include "shell/main_state.h"
+#include "tab/main_state.h"
 
 namespace tarvelo::testing {
 

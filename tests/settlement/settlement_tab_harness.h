@@ -62,9 +62,9 @@ class SettlementTabTest : public ::testing::Test, public TabDriver {
   void clickPrint() { click("Command15"); }
   QWidget* focused() const { return tab_->window()->focusWidget(); }
 
-  // Runs the fourteen steps of the reset on a change of tab.
+  // Runs the steps of the reset on a change of tab.
   void changeTab() {
-    for (int step = 1; step <= TabPage::kResetSteps; ++step) tab_->resetStep(step);
+    for (ResetStep step : kResetOrder) tab_->resetStep(step);
   }
 
   fixtures::TempAppDir app_;

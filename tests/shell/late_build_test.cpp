@@ -15,7 +15,7 @@
 #include "platform/recording_print_surface.h"
 #include "shell/main_window.h"
 #include "shell/tab_control.h"
-#include "shell/tab_page.h"
+#include "tab/tab_page.h"
 #include "shell_test_support.h"
 
 namespace tarvelo {

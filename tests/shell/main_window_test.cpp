@@ -11,11 +11,12 @@
 
 #include <memory>
 
+#include "entry/entry_tab.h"
 #include "platform/recording_print_surface.h"
 #include "platform/system_print_surface.h"
 #include "platform/twips.h"
 #include "shell/tab_control.h"
-#include "shell/tab_page.h"
+#include "tab/tab_page.h"
 #include "shell_test_support.h"
 
 namespace tarvelo {
@@ -104,21 +105,22 @@ TEST_F(MainWindowTest, EveryChangeOfTabResetsTheCreditModeAndThePrintButtonOfThe
   auto* command21 = find<QPushButton>("Command21");
   EXPECT_FALSE(command21->isEnabled());  // until an item is shown
   MainState& state = window->state();
+  EntryState& entry = static_cast<EntryTab*>(window->page(0))->entryState();
 
   for (const int next : {1, 5, 0}) {
     command21->setEnabled(true);
-    state.CreditMode = 1;
+    entry.CreditMode = 1;
     state.SelRow = 7;
-    state.SelDay = 12;
-    state.EntryKind = "SHI";
+    entry.SelDay = 12;
+    entry.EntryKind = "SHI";
     state.PrintAnswer = 2;
     showTab(next);
     EXPECT_FALSE(command21->isEnabled()) << "to tab " << next;
-    EXPECT_EQ(state.CreditMode, 0);
+    EXPECT_EQ(entry.CreditMode, 0);
     // Shared values other than the credit mode keep what they held.
     EXPECT_EQ(state.SelRow, 7);
-    EXPECT_EQ(state.SelDay, 12);
-    EXPECT_EQ(state.EntryKind, "SHI");
+    EXPECT_EQ(entry.SelDay, 12);
+    EXPECT_EQ(entry.EntryKind, "SHI");
     EXPECT_EQ(state.PrintAnswer, 2);
   }
 }

@@ -9,19 +9,18 @@
 // and reset on every change of tab since.
 #include <QWidget>
 
+#include "tab/reset_step.h"
+
 namespace tarvelo {
 
 class TabPage : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kResetSteps = 14;
-
   using QWidget::QWidget;
 
-  // The reset run on every change of tab has fourteen numbered steps; the
-  // main window runs step 1 on every page, then step 2, and so on, so the
-  // order of the whole reset holds.
-  void resetStep(int step);
+  // One step of the reset; the main window runs the first step on every
+  // page, then the next, and so on, so the order of the whole reset holds.
+  void resetStep(ResetStep step);
 
   // Called once after the main window has read the settings files, so a page
   // can show what they hold (e.g. the user information form).
@@ -41,8 +40,10 @@ class TabPage : public QWidget {
  protected:
   // Creates the page's controls as children of the page.
   virtual void build() = 0;
-  // Empties or disables the page's own controls for one step of the reset.
-  virtual void applyResetStep(int step) { (void)step; }
+  // Empties or disables the page's own controls for one step of the reset,
+  // and ends what the step ends of the page's own state (the entry tab's
+  // credit mode). Runs only on a built page; building replays the steps.
+  virtual void applyResetStep(ResetStep step) { (void)step; }
   // Shows what the settings files hold.
   virtual void showSettings() {}
 

@@ -1,7 +1,7 @@
 #pragma once
-// The shared state of the main window, by the names the screens use. Form2
-// owns one MainState; every tab receives a reference to it.
-#include <array>
+// The state the tabs share, by the names the screens use. Form2 owns one
+// MainState; every tab receives a reference to it. What one tab alone needs
+// lives in that tab.
 #include <cstdint>
 #include <string>
 
@@ -20,24 +20,10 @@ struct MainState {
   MonthTable month;
   YearLedger year;
 
-  // Entry selection.
-  std::string EntryKind;        // "URI", "SHI", "KEI"
-  std::string SelMonth;         // "-1" .. "-12"
+  // The month and the item row last chosen: the month on the entry or the
+  // daily profit tab, the row on the entry or the credit tab.
+  std::string SelMonth;  // "-1" .. "-12"
   std::int16_t SelRow = 0;
-  std::int16_t SelDay = 0;
-  Currency SelRowTotal;
-  Currency ShareBase;
-  Currency ShareBar;
-
-  // Verification calculator.
-  std::array<Currency, 10> CalcFactor1{};
-  std::array<Currency, 10> CalcFactor2{};
-  std::array<Currency, 10> CalcLineAmount{};
-  Currency CalcValue;
-
-  // Credit settlement mode of the entry tab.
-  std::int16_t CreditMode = 0;
-  Currency CreditRowTotal;
 
   // Answer of the last print confirmation (1 OK, 2 Cancel).
   std::int16_t PrintAnswer = 0;

@@ -1,10 +1,10 @@
-#include "shell/tab_page.h"
+#include "tab/tab_page.h"
 
 #include <QShowEvent>
 
 namespace tarvelo {
 
-void TabPage::resetStep(int step) {
+void TabPage::resetStep(ResetStep step) {
   resetSinceStart_ = true;
   if (built_) applyResetStep(step);
 }
@@ -20,7 +20,7 @@ void TabPage::ensureBuilt() {
   build();
   if (settingsKnown_) showSettings();
   if (resetSinceStart_) {
-    for (int step = 1; step <= kResetSteps; ++step) applyResetStep(step);
+    for (ResetStep step : kResetOrder) applyResetStep(step);
   }
   // Children made while the page is already on screen stay hidden until shown;
   // show those the page did not hide on purpose, as showing the page would.
