@@ -5,7 +5,8 @@
 // Build*Controls() function, and connects them itself.
 //
 // The controls keep Qt's own classes (QLabel, QLineEdit, QListWidget,
-// QPushButton, ...), so whoever looks at them sees the usual widgets.
+// QPushButton, ...), so whoever looks at them sees the usual widgets. The
+// colour setters of looks.h come along for a look that changes later.
 #include <QColor>
 #include <QFont>
 #include <QMargins>
