@@ -1,9 +1,6 @@
 #pragma once
-// What both analysis tabs share: groups of option buttons (made and cleared
-// through platform/push_button.h) and the month captions.
+// What both analysis tabs share: the month captions.
 #include <QString>
-
-#include "platform/push_button.h"
 
 namespace tarvelo {
 

@@ -2,13 +2,11 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 #include "analysis/analysis_controls_panel.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/push_button.h"
-#include "platform/twips.h"
 #include "platform/utf8.h"
 
 namespace tarvelo {
@@ -45,39 +43,18 @@ constexpr Column kValueColumns[kDailyColumns] = {
     {7680, 900, "Label31", "純利率", "Label14", 124}, {8580, 1305, "Label32", "粗利累計", "Label14", 248},
     {9885, 1305, "Label33", "純利累計", "Label14", 279}};
 
-// A bordered cell of the grid. The border is drawn in black whatever the text
-// colour, so a red figure does not turn its frame red.
-class GridCell : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QLabel::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-};
-
+// A bordered cell of the grid. The border is black whatever the text colour,
+// so a red figure does not turn its frame red.
 QLabel* Cell(QWidget* page, const QString& name, double left, double top, double width, const QFont& font,
-             const QPalette& palette, Qt::Alignment align) {
-  auto* cell = new GridCell(page);
-  cell->setObjectName(name);
-  cell->setFont(font);
-  cell->setPalette(palette);
-  cell->setAutoFillBackground(true);
-  cell->setAlignment(align);
-  cell->setContentsMargins(1, 1, 3, 1);
-  PlaceTwips(cell, left, top, width, kRowHeight);
-  return cell;
-}
-
-QPalette Colours(const QPalette& base, const QColor& background, const QColor& text) {
-  QPalette p = base;
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
-  return p;
+             const QColor& background, const QColor& text, Qt::Alignment align) {
+  return MakeLabel(page, name, {}, left, top, width, kRowHeight,
+                   Look()
+                       .withFont(font)
+                       .withAlign(align)
+                       .withText(text)
+                       .withFill(background, Look::FillRole::Window)
+                       .withBorder(Qt::black)
+                       .withPadding(QMargins(0, 0, 2, 0)));
 }
 
 }  // namespace
@@ -85,66 +62,60 @@ QPalette Colours(const QPalette& base, const QColor& background, const QColor& t
 DailyGrid BuildDailyGrid(QWidget* page) {
   DailyGrid grid;
   const QPalette system = page->palette();
-  const QFont cellFont = JapaneseFont(Utf8("ＭＳ Ｐゴシック"), 9);
+  const QFont cellFont = JapaneseFont(kPGothic, 9);
   const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
 
   // Headers on light yellow.
-  const QPalette headerColours = Colours(system, kLightYellow, Qt::black);
-  const QFont headerFont = JapaneseFont(Utf8("ＭＳ 明朝"), 11.25);
   auto header = [&](const Column& c, double top, const QFont& font) {
-    auto* label = new QLabel(Utf8(c.caption), page);
-    label->setObjectName(Utf8(c.header));
-    label->setFont(font);
-    label->setPalette(headerColours);
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignCenter);
-    PlaceTwips(label, c.left, top, c.width, kRowHeight);
+    MakeLabel(page, c.header, Utf8(c.caption), c.left, top, c.width, kRowHeight,
+              Look()
+                  .withFont(font)
+                  .withAlign(Qt::AlignCenter)
+                  .withText(Qt::black)
+                  .withFill(kLightYellow, Look::FillRole::Window));
   };
-  header(kDayColumn, 440, JapaneseFont(Utf8("ＭＳ Ｐゴシック"), 11.25));
+  header(kDayColumn, 440, JapaneseFont(kPGothic, 11.25));
   for (int col = 0; col < kDailyColumns; ++col)
-    header(kValueColumns[col], col == 0 ? 440 : kHeaderTop, headerFont);
+    header(kValueColumns[col], col == 0 ? 440 : kHeaderTop, JapaneseFont(kMincho, 11.25));
 
   // Day numbers, then the value cells, row by row so that each row lies over
   // the bottom edge of the row above it.
-  const QPalette dayColours = Colours(system, kLightYellow, Qt::black);
-  const QPalette cellColours = Colours(system, system.color(QPalette::Base), system.color(QPalette::Text));
-  const QFont dayFont = JapaneseFont(Utf8("ＭＳ Ｐゴシック"), 9.75);
+  const QFont dayFont = JapaneseFont(kPGothic, 9.75);
   for (int d = 1; d <= kDays; ++d) {
     const double top = kFirstRowTop + kRowStep * (d - 1);
-    QLabel* day = Cell(page, QStringLiteral("Label11(%1)").arg(d - 1), kDayColumn.left, top, kDayColumn.width,
-                       dayFont, dayColours, right);
+    QLabel* day = Cell(page, IndexedName("Label11", d - 1), kDayColumn.left, top, kDayColumn.width, dayFont,
+                       kLightYellow, Qt::black, right);
     day->setText(QString::number(d));
     for (int col = 0; col < kDailyColumns; ++col) {
       const Column& c = kValueColumns[col];
-      const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(c.cellName)).arg(c.firstIndex + d - 1);
-      grid.cells[d][col] = Cell(page, name, c.left, top, c.width, cellFont, cellColours, right);
+      grid.cells[d][col] = Cell(page, IndexedName(c.cellName, c.firstIndex + d - 1), c.left, top, c.width, cellFont,
+                                system.color(QPalette::Base), system.color(QPalette::Text), right);
     }
   }
 
   // Totals row: light yellow on dark red; "計" in white.
-  const QPalette totalColours = Colours(system, kDarkRed, kLightYellow);
-  QLabel* sum = Cell(page, QStringLiteral("Label24"), kDayColumn.left, kTotalsTop, kDayColumn.width, cellFont,
-                     Colours(system, kDarkRed, Qt::white), Qt::AlignCenter);
+  QLabel* sum = Cell(page, "Label24", kDayColumn.left, kTotalsTop, kDayColumn.width, cellFont, kDarkRed, Qt::white,
+                     Qt::AlignCenter);
   sum->setText(Utf8("計"));
   for (int i = 0; i < 7; ++i)
     grid.totals[i] = Cell(page, QStringLiteral("Label%1").arg(15 + i), kValueColumns[i].left, kTotalsTop,
-                          kValueColumns[i].width, cellFont, totalColours, right);
-  Cell(page, QStringLiteral("Label22"), kValueColumns[7].left, kTotalsTop, kValueColumns[7].width, cellFont,
-       totalColours, right);
-  Cell(page, QStringLiteral("Label23"), kValueColumns[8].left, kTotalsTop, kValueColumns[8].width, cellFont,
-       totalColours, right);
+                          kValueColumns[i].width, cellFont, kDarkRed, kLightYellow, right);
+  Cell(page, "Label22", kValueColumns[7].left, kTotalsTop, kValueColumns[7].width, cellFont, kDarkRed, kLightYellow,
+       right);
+  Cell(page, "Label23", kValueColumns[8].left, kTotalsTop, kValueColumns[8].width, cellFont, kDarkRed, kLightYellow,
+       right);
 
   // Month buttons and "印刷".
   constexpr double kMonthLefts[12] = {300, 1123, 1946, 2769, 3592, 4415, 5238, 6061, 6884, 7707, 8530, 9360};
   grid.monthGroup = new QButtonGroup(page);
   for (int i = 0; i < 12; ++i) {
-    QPushButton* b = MakeOptionButton(page, QStringLiteral("Option3(%1)").arg(i), MonthCaption(i + 1),
-                                      kMonthLefts[i], kButtonTop, 555, 315);
+    QPushButton* b =
+        MakeOptionButton(page, IndexedName("Option3", i), MonthCaption(i + 1), kMonthLefts[i], kButtonTop, 555, 315);
     grid.monthGroup->addButton(b, i);
     grid.months[i] = b;
   }
-  grid.print = MakeCommandButton(page, QStringLiteral("Command16"), Utf8("印刷"), 10200, kButtonTop, 975, 315);
-  SetButtonColour(grid.print, QColor(0xC0, 0xFF, 0xC0));
+  grid.print = MakeCommandButton(page, "Command16", Utf8("印刷"), 10200, kButtonTop, 975, 315,
+                                 Look().withFill(QColor(0xC0, 0xFF, 0xC0)));
   return grid;
 }
 

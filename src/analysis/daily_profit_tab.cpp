@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <exception>
 
-#include "analysis/analysis_controls_panel.h"
+#include "platform/controls.h"
 #include "platform/utf8.h"
 
 namespace tarvelo {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/analysis_controls_panel.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
@@ -17,8 +18,6 @@ const QColor kRed(0xFF, 0x00, 0x00);
 }  // namespace
 
 TrendPicture::TrendPicture(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Picture1"));
-
   auto* baseline = new QFrame(this);
   baseline->setObjectName(QStringLiteral("Line16"));
   baseline->setFrameShape(QFrame::NoFrame);
@@ -29,14 +28,9 @@ TrendPicture::TrendPicture(QWidget* parent) : QWidget(parent) {
   baseline->setGeometry(0, TwipsToPixels(kTrendBaseline), TwipsToPixels(11280), 1);
 
   constexpr double kCaptionLefts[12] = {150, 1096, 2042, 2988, 3934, 4880, 5826, 6772, 7718, 8664, 9610, 10560};
-  const QFont font = JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
-  for (int i = 0; i < 12; ++i) {
-    auto* caption = new QLabel(MonthCaption(i + 1), this);
-    caption->setObjectName(QStringLiteral("Label47(%1)").arg(i));
-    caption->setFont(font);
-    caption->setAlignment(Qt::AlignCenter);
-    PlaceTwips(caption, kCaptionLefts[i], 5280, 465, 210);
-  }
+  const Look captionLook = Look().withFont(JapaneseFont(kPGothic, 9)).withAlign(Qt::AlignCenter);
+  for (int i = 0; i < 12; ++i)
+    MakeLabel(this, IndexedName("Label47", i), MonthCaption(i + 1), kCaptionLefts[i], 5280, 465, 210, captionLook);
 }
 
 void TrendPicture::resizeEvent(QResizeEvent* event) {

@@ -5,23 +5,15 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/looks.h"
-#include "platform/push_button.h"
-#include "platform/twips.h"
 #include "platform/utf8.h"
 
 namespace tarvelo {
 
 namespace {
 
-QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(Utf8(name)).arg(index); }
-
-QFont PageFont(double pointSize, bool bold = false) {
-  QFont font = JapaneseFont(Utf8("ＭＳ Ｐゴシック"), pointSize);
-  font.setBold(bold);
-  return font;
-}
+QFont PageFont(double pointSize, bool bold = false) { return JapaneseFont(kPGothic, pointSize, bold); }
 
 // Captions of the table rows as the form has them (January with a half-width
 // digit, the other months full-width).
@@ -57,13 +49,14 @@ const CellStyle kTotalCaptionStyle{QColor(0xf3, 0xe7, 0xb8), Qt::black, QColor(0
 
 QLabel* Cell(QWidget* page, const QString& name, const QString& text, double x, double y, double w, double h,
              Qt::Alignment align, const CellStyle& style, const QFont& font) {
-  QLabel* l = MakeBorderedLabel(page, text, style.border, 0, style.rightPadding);
-  SetColours(l, style.background, style.text);
-  l->setObjectName(name);
-  l->setAlignment(align | Qt::AlignVCenter);
-  l->setFont(font);
-  PlaceTwips(l, x, y, w, h);
-  return l;
+  return MakeLabel(page, name, text, x, y, w, h,
+                   Look()
+                       .withFont(font)
+                       .withAlign(align | Qt::AlignVCenter)
+                       .withText(style.text)
+                       .withFill(style.background)
+                       .withBorder(style.border)
+                       .withPadding(QMargins(0, 0, style.rightPadding, 0)));
 }
 
 QLabel* Heading(QWidget* page, const char* name, const char* text, int column) {
@@ -102,33 +95,23 @@ CreditControls BuildCreditControls(QWidget* page) {
   CreditControls ui;
 
   // Left: the item list, the prompt and the kind buttons below it.
-  ui.items = new QListWidget(page);
-  ui.items->setObjectName(QStringLiteral("List8"));
-  ui.items->setSelectionMode(QAbstractItemView::SingleSelection);
-  ui.items->setFont(PageFont(10));
-  PlaceTwips(ui.items, 240, 480, 2895, 4920);
-
-  ui.prompt = new QLabel(Utf8("種別を下のボタンから選んでください"), page);
-  ui.prompt->setObjectName(QStringLiteral("Label129"));
-  ui.prompt->setFont(PageFont(9));
-  ui.prompt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  SetTextColour(ui.prompt, QColor(0xc0, 0x00, 0x00));
-  PlaceTwips(ui.prompt, 240, 5460, 3180, 420);
+  ui.items = MakeList(page, "List8", 240, 480, 2895, 4920, Look().withFont(PageFont(10)));
+  ui.prompt = MakeLabel(page, "Label129", Utf8("種別を下のボタンから選んでください"), 240, 5460, 3180, 420,
+                        Look()
+                            .withFont(PageFont(9))
+                            .withAlign(Qt::AlignLeft | Qt::AlignVCenter)
+                            .withText(QColor(0xc0, 0x00, 0x00)));
 
   constexpr const char* kKindNames[] = {"Command24", "Command25", "Command26"};
   constexpr const char* kKindCaptions[] = {"売上", "仕入", "経費"};
   for (int i = 0; i < 3; ++i) {
-    ui.kind[i] =
-        MakeCommandButton(page, Utf8(kKindNames[i]), Utf8(kKindCaptions[i]), 240 + i * 990, kTotalsY[0], 915, 450);
-    ui.kind[i]->setFont(PageFont(11, true));
+    ui.kind[i] = MakeCommandButton(page, kKindNames[i], Utf8(kKindCaptions[i]), 240 + i * 990, kTotalsY[0], 915, 450,
+                                   Look().withFont(PageFont(11, true)));
   }
 
   // Right: the chosen item over the table.
-  ui.itemName = new QLabel(page);
-  ui.itemName->setObjectName(QStringLiteral("Label101"));
-  ui.itemName->setFont(PageFont(13, true));
-  ui.itemName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  PlaceTwips(ui.itemName, kTableX, 480, 7800, 360);
+  ui.itemName = MakeLabel(page, "Label101", {}, kTableX, 480, 7800, 360,
+                          Look().withFont(PageFont(13, true)).withAlign(Qt::AlignLeft | Qt::AlignVCenter));
 
   ui.monthHeading = Heading(page, "Label115", "月", 0);
   ui.amountHeading = Heading(page, "Label116", "売上金額", 1);
@@ -138,19 +121,19 @@ CreditControls BuildCreditControls(QWidget* page) {
 
   for (int row = 0; row < kTableRows; ++row) {
     const bool total = row == kTotalRow;
-    ui.monthCaption[row] = Cell(page, Indexed("Label105", row), Utf8(kMonthCaptions[row]), ColumnX(0), RowY(row),
+    ui.monthCaption[row] = Cell(page, IndexedName("Label105", row), Utf8(kMonthCaptions[row]), ColumnX(0), RowY(row),
                                 kMonthW, kRowH, Qt::AlignHCenter, total ? kTotalCaptionStyle : kMonthStyle,
                                 PageFont(10, total));
-    ui.amount[row] = ValueCell(page, Indexed("Label106", row), 1, row);
-    ui.received[row] = ValueCell(page, Indexed("Label107", row), 2, row);
+    ui.amount[row] = ValueCell(page, IndexedName("Label106", row), 1, row);
+    ui.received[row] = ValueCell(page, IndexedName("Label107", row), 2, row);
     // The total cell of the month balances is element 27 of its array.
-    ui.balance[row] = ValueCell(page, Indexed("Label108", total ? 27 : row), 3, row);
-    ui.running[row] = ValueCell(page, Indexed("Label130", row), 4, row);
+    ui.balance[row] = ValueCell(page, IndexedName("Label108", total ? 27 : row), 3, row);
+    ui.running[row] = ValueCell(page, IndexedName("Label130", row), 4, row);
   }
 
   // Below the table: the totals of all credit items.
-  ui.showTotals = MakeCommandButton(page, QStringLiteral("Command22"), Utf8("合計表示"), kTableX, kTotalsY[0],
-                                    1170, kTotalsY[1] + kTotalsH - kTotalsY[0]);
+  ui.showTotals = MakeCommandButton(page, "Command22", Utf8("合計表示"), kTableX, kTotalsY[0], 1170,
+                                    kTotalsY[1] + kTotalsH - kTotalsY[0]);
   ui.salesAmount = TotalsPair(page, "Label119", "売掛合計", "Label102", 0, 0);
   ui.salesReceived = TotalsPair(page, "Label120", "入金合計", "Label103", 0, 1);
   ui.salesOpen = TotalsPair(page, "Label121", "売掛残", "Label104", 0, 2);
@@ -159,14 +142,10 @@ CreditControls BuildCreditControls(QWidget* page) {
   ui.payOpen = TotalsPair(page, "Label124", "買掛残", "Label111", 1, 2);
 
   // The previous-year balance and the window print along the bottom.
-  ui.changeOpening =
-      MakeCommandButton(page, QStringLiteral("Command13"), Utf8("前年残変更"), kTableX, 7440, 1170, 350);
-  ui.openingBalance = new QLineEdit(page);
-  ui.openingBalance->setObjectName(QStringLiteral("Text12"));
-  ui.openingBalance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ui.openingBalance->setFont(PageFont(11));
-  PlaceTwips(ui.openingBalance, kTableX + 1230, 7440, 1800, 350);
-  ui.print = MakeCommandButton(page, QStringLiteral("Command21"), Utf8("印　刷"), 10080, 7440, 975, 350);
+  ui.changeOpening = MakeCommandButton(page, "Command13", Utf8("前年残変更"), kTableX, 7440, 1170, 350);
+  ui.openingBalance = MakeBox(page, "Text12", kTableX + 1230, 7440, 1800, 350,
+                              Look().withFont(PageFont(11)).withAlign(Qt::AlignRight | Qt::AlignVCenter));
+  ui.print = MakeCommandButton(page, "Command21", Utf8("印　刷"), 10080, 7440, 975, 350);
 
   ui.changeOpening->setEnabled(false);
   ui.openingBalance->setEnabled(false);

@@ -8,9 +8,8 @@
 #include <QPushButton>
 
 #include "entry/entry_state.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/looks.h"
-#include "platform/twips.h"
 
 namespace tarvelo {
 
@@ -55,15 +54,6 @@ class FigureEdit : public QLineEdit {
   }
 };
 
-// A result, white on dark red.
-QLabel* ResultLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  SetColours(label, kResultBackground, Qt::white);
-  label->setContentsMargins(1, 0, 1, 0);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
-
 // Frame-relative layout in twips: three columns, ten lines 270 twips apart.
 // The result column is the widest: it holds "999,999,999".
 constexpr double kFirstX = 60, kSecondX = 690, kResultX = 1680;
@@ -78,80 +68,72 @@ Calculator::Texts TextsOf(const std::array<QLineEdit*, kCalcLines>& boxes) {
 
 }  // namespace
 
-CalculatorPanel::CalculatorPanel(CalculatorFigures& figures, QWidget* parent)
-    : QGroupBox(QString::fromUtf8("検算電卓"), parent),
-      calc_(figures.CalcFactor1, figures.CalcFactor2, figures.CalcLineAmount, figures.CalcValue) {
-  setObjectName(QStringLiteral("Frame2"));
-  const QFont figureFont = JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9);
+CalculatorControls BuildCalculatorControls(QWidget* frame) {
+  CalculatorControls ui;
+  const Look figure = Look().withFont(JapaneseFont(kPGothic, 9)).withAlign(Qt::AlignRight | Qt::AlignVCenter);
+  // A result, white on dark red.
+  const Look result = Look()
+                          .withAlign(Qt::AlignRight | Qt::AlignVCenter)
+                          .withText(Qt::white)
+                          .withFill(kResultBackground)
+                          .withPadding(QMargins(1, 0, 1, 0));
 
   QWidget* previous = nullptr;
   for (int i = 0; i < kCalcLines; ++i) {
     const double y = kLineTop + i * kLineStep;
-    first_[i] = new FigureEdit(this);
-    first_[i]->setObjectName(QStringLiteral("Text4(%1)").arg(i));
-    second_[i] = new FigureEdit(this);
-    second_[i]->setObjectName(QStringLiteral("Text5(%1)").arg(i));
-    for (QLineEdit* box : {first_[i], second_[i]}) {
-      box->setFont(figureFont);
-      box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    PlaceTwips(first_[i], kFirstX, y, kFirstW, kLineH);
-    PlaceTwips(second_[i], kSecondX, y, kSecondW, kLineH);
-
-    line_[i] = ResultLabel(this);
-    line_[i]->setObjectName(QStringLiteral("Label7(%1)").arg(i));
-    PlaceTwips(line_[i], kResultX, y, kResultW, kLineH);
+    ui.first[i] = MakeBox<FigureEdit>(frame, IndexedName("Text4", i), kFirstX, y, kFirstW, kLineH, figure);
+    ui.second[i] = MakeBox<FigureEdit>(frame, IndexedName("Text5", i), kSecondX, y, kSecondW, kLineH, figure);
+    ui.line[i] = MakeLabel(frame, IndexedName("Label7", i), {}, kResultX, y, kResultW, kLineH, result);
 
     // Tab order: Text4(0), Text5(0), Text4(1), ... Text5(9).
-    if (previous) setTabOrder(previous, first_[i]);
-    setTabOrder(first_[i], second_[i]);
-    previous = second_[i];
-
-    connect(first_[i], &QLineEdit::textChanged, this, &CalculatorPanel::firstFigureChanged);
-    connect(second_[i], &QLineEdit::textChanged, this, &CalculatorPanel::secondFigureChanged);
+    if (previous) QWidget::setTabOrder(previous, ui.first[i]);
+    QWidget::setTabOrder(ui.first[i], ui.second[i]);
+    previous = ui.second[i];
   }
 
   const double bottom = kLineTop + kCalcLines * kLineStep + 40;
-  total_ = ResultLabel(this);
-  total_->setObjectName(QStringLiteral("Label8"));
-  PlaceTwips(total_, kResultX, bottom, kResultW, 330);
-
-  ac_ = new QPushButton(QStringLiteral("AC"), this);
-  ac_->setObjectName(QStringLiteral("Command4"));
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("Command5"));
-  for (QPushButton* b : {ac_, ok_}) {
-    b->setAutoDefault(false);
-    b->setEnabled(false);
-  }
-  PlaceTwips(ac_, kFirstX, bottom - 10, kFirstW, 350);
-  PlaceTwips(ok_, kSecondX, bottom - 10, kSecondW, 350);
-  setTabOrder(previous, ac_);
-  setTabOrder(ac_, ok_);
-
-  connect(ac_, &QPushButton::clicked, this, &CalculatorPanel::clear);
-  connect(ok_, &QPushButton::clicked, this, &CalculatorPanel::okClicked);
+  ui.total = MakeLabel(frame, "Label8", {}, kResultX, bottom, kResultW, 330, result);
+  ui.ac = MakeCommandButton(frame, "Command4", "AC", kFirstX, bottom - 10, kFirstW, 350);
+  ui.ok = MakeCommandButton(frame, "Command5", "OK", kSecondX, bottom - 10, kSecondW, 350);
+  ui.ac->setEnabled(false);
+  ui.ok->setEnabled(false);
+  QWidget::setTabOrder(previous, ui.ac);
+  QWidget::setTabOrder(ui.ac, ui.ok);
+  return ui;
 }
 
-void CalculatorPanel::firstFigureChanged() { calc_.setFirstFigures(TextsOf(first_)); }
+CalculatorPanel::CalculatorPanel(CalculatorFigures& figures, QWidget* parent)
+    : QGroupBox(QString::fromUtf8("検算電卓"), parent),
+      calc_(figures.CalcFactor1, figures.CalcFactor2, figures.CalcLineAmount, figures.CalcValue) {
+  setObjectName(QStringLiteral("Frame2"));
+  ui_ = BuildCalculatorControls(this);
+  for (int i = 0; i < kCalcLines; ++i) {
+    connect(ui_.first[i], &QLineEdit::textChanged, this, &CalculatorPanel::firstFigureChanged);
+    connect(ui_.second[i], &QLineEdit::textChanged, this, &CalculatorPanel::secondFigureChanged);
+  }
+  connect(ui_.ac, &QPushButton::clicked, this, &CalculatorPanel::clear);
+  connect(ui_.ok, &QPushButton::clicked, this, &CalculatorPanel::okClicked);
+}
+
+void CalculatorPanel::firstFigureChanged() { calc_.setFirstFigures(TextsOf(ui_.first)); }
 
 void CalculatorPanel::secondFigureChanged() {
-  const Calculator::Display shown = calc_.recompute(TextsOf(second_));
-  for (int i = 0; i < kCalcLines; ++i) line_[i]->setText(QString::fromStdString(shown.lineText[i]));
-  total_->setText(QString::fromStdString(shown.totalText));
+  const Calculator::Display shown = calc_.recompute(TextsOf(ui_.second));
+  for (int i = 0; i < kCalcLines; ++i) ui_.line[i]->setText(QString::fromStdString(shown.lineText[i]));
+  ui_.total->setText(QString::fromStdString(shown.totalText));
 }
 
 void CalculatorPanel::clear() {
   // Line by line, each emptied box counting as a change like typing.
   for (int i = 0; i < kCalcLines; ++i) {
-    first_[i]->clear();
-    second_[i]->clear();
-    line_[i]->clear();
+    ui_.first[i]->clear();
+    ui_.second[i]->clear();
+    ui_.line[i]->clear();
   }
-  total_->clear();
+  ui_.total->clear();
   focusFirstFigure();
 }
 
-void CalculatorPanel::focusFirstFigure() { first_[0]->setFocus(Qt::OtherFocusReason); }
+void CalculatorPanel::focusFirstFigure() { ui_.first[0]->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace tarvelo

@@ -16,6 +16,20 @@ namespace tarvelo {
 
 struct CalculatorFigures;
 
+// The controls of the calculator, frame-relative.
+struct CalculatorControls {
+  std::array<QLineEdit*, kCalcLines> first{};   // Text4(i)
+  std::array<QLineEdit*, kCalcLines> second{};  // Text5(i)
+  std::array<QLabel*, kCalcLines> line{};       // Label7(i)
+  QLabel* total = nullptr;                      // Label8
+  QPushButton* ac = nullptr;                    // Command4 "AC"
+  QPushButton* ok = nullptr;                    // Command5 "OK"
+};
+
+// Creates the controls in `frame`, in focus order Text4(0), Text5(0),
+// Text4(1), ... Text5(9), "AC", "OK"; the two buttons disabled.
+CalculatorControls BuildCalculatorControls(QWidget* frame);
+
 class CalculatorPanel : public QGroupBox {
   Q_OBJECT
  public:
@@ -30,8 +44,8 @@ class CalculatorPanel : public QGroupBox {
   // the total beyond the range of amounts).
   bool totalInRange() const { return calc_.totalInRange(); }
 
-  QPushButton* acButton() const { return ac_; }
-  QPushButton* okButton() const { return ok_; }
+  QPushButton* acButton() const { return ui_.ac; }
+  QPushButton* okButton() const { return ui_.ok; }
 
  signals:
   // "OK" was clicked.
@@ -42,12 +56,7 @@ class CalculatorPanel : public QGroupBox {
   void secondFigureChanged();
 
   Calculator calc_;
-  std::array<QLineEdit*, kCalcLines> first_{};
-  std::array<QLineEdit*, kCalcLines> second_{};
-  std::array<QLabel*, kCalcLines> line_{};
-  QLabel* total_ = nullptr;
-  QPushButton* ac_ = nullptr;
-  QPushButton* ok_ = nullptr;
+  CalculatorControls ui_;
 };
 
 }  // namespace tarvelo

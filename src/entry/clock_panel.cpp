@@ -5,30 +5,28 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/looks.h"
-#include "platform/twips.h"
 
 namespace tarvelo {
 
 namespace {
 
-QLabel* ClockLabel(QWidget* page, const char* name, double x, double y, double w, double h) {
-  auto* l = new QLabel(page);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setAlignment(Qt::AlignCenter);
-  l->setFont(JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 11));
-  SetColours(l, QColor(0x00, 0x4d, 0x1a), QColor(0xff, 0xff, 0xc0));
-  PlaceTwips(l, x, y, w, h);
-  return l;
+// Light yellow on dark green.
+Look ClockLook() {
+  return Look()
+      .withFont(JapaneseFont(kPGothic, 11))
+      .withAlign(Qt::AlignCenter)
+      .withText(QColor(0xff, 0xff, 0xc0))
+      .withFill(QColor(0x00, 0x4d, 0x1a));
 }
 
 }  // namespace
 
 ClockPanel::ClockPanel(QWidget* page)
     : QObject(page),
-      date_(ClockLabel(page, "Label5", 8700, 480, 1380, 300)),
-      time_(ClockLabel(page, "Label6", 10140, 480, 1200, 300)),
+      date_(MakeLabel(page, "Label5", {}, 8700, 480, 1380, 300, ClockLook())),
+      time_(MakeLabel(page, "Label6", {}, 10140, 480, 1200, 300, ClockLook())),
       timer_(new QTimer(page)) {
   timer_->setObjectName(QStringLiteral("Timer1"));
   timer_->setInterval(100);

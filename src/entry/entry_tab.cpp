@@ -17,7 +17,7 @@
 #include "entry/clock_panel.h"
 #include "invoice/invoice_print_panel.h"
 #include "ledger/month_table.h"
-#include "platform/push_button.h"
+#include "platform/controls.h"
 #include "platform/twips.h"
 #include "platform/utf8.h"
 

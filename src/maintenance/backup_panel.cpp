@@ -9,16 +9,13 @@
 #include <exception>
 
 #include "maintenance/backup_copy.h"
-#include "maintenance/panel_widgets.h"
+#include "platform/controls.h"
 #include "platform/dir_list_box.h"
 #include "platform/drive_list_box.h"
 #include "platform/twips.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
-
-using panel::Indexed;
-using panel::Make;
-using panel::U;
 
 namespace {
 
@@ -63,57 +60,49 @@ QIcon CopyIcon() {
 }  // namespace
 
 BackupPanel::BackupPanel(Dialogs& dialogs, QWidget* parent)
-    : QGroupBox(U("データのバックアップ"), parent), dialogs_(dialogs) {
+    : QGroupBox(Utf8("データのバックアップ"), parent), dialogs_(dialogs) {
   setObjectName("Frame3");
-  sourceCaption_ = Make<QLabel>(this, "SourceCaption", U("コピー元"));
-  destinationCaption_ = Make<QLabel>(this, "DestinationCaption", U("コピー先"));
-  drive1_ = Make<DriveListBox>(this, "Drive1");
-  dir1_ = Make<DirListBox>(this, "Dir1");
-  drive2_ = Make<DriveListBox>(this, "Drive2");
-  dir2_ = Make<DirListBox>(this, "Dir2");
-  command18_ = Make<QToolButton>(this, Indexed("Command18", 0));
-  command18_->setIcon(CopyIcon());
-  command18_->setToolTip(U("コピー"));
-  label112_ = Make<QLabel>(this, "Label112");
-  panel::SetTextColor(label112_, Qt::red);
-  label112_->setAlignment(Qt::AlignCenter);
-
-  dir1_->setPath(QDir::currentPath());
-  dir2_->setPath(QDir::currentPath());
+  ui_ = BuildBackupControls(this);
+  ui_.sourceFolder->setPath(QDir::currentPath());
+  ui_.destinationFolder->setPath(QDir::currentPath());
   disableDestination();
-  placeControls();
 
-  connect(drive1_, &DriveListBox::driveChanged, this, &BackupPanel::sourceDriveChanged);
-  connect(dir1_, &DirListBox::pathChanged, this, &BackupPanel::sourceFolderChanged);
-  connect(drive2_, &DriveListBox::driveChanged, this, &BackupPanel::destinationDriveChanged);
-  connect(dir2_, &DirListBox::pathChanged, this, &BackupPanel::destinationFolderChanged);
-  connect(command18_, &QToolButton::clicked, this, &BackupPanel::copy);
+  connect(ui_.sourceDrive, &DriveListBox::driveChanged, this, &BackupPanel::sourceDriveChanged);
+  connect(ui_.sourceFolder, &DirListBox::pathChanged, this, &BackupPanel::sourceFolderChanged);
+  connect(ui_.destinationDrive, &DriveListBox::driveChanged, this, &BackupPanel::destinationDriveChanged);
+  connect(ui_.destinationFolder, &DirListBox::pathChanged, this, &BackupPanel::destinationFolderChanged);
+  connect(ui_.copy, &QToolButton::clicked, this, &BackupPanel::copy);
 }
 
-void BackupPanel::placeControls() {
+BackupControls BuildBackupControls(QWidget* panel) {
+  BackupControls ui;
   constexpr double kLeft = 150, kRight = 2940, kWidth = 2550;
-  PlaceTwips(sourceCaption_, kLeft, 300, kWidth, 240);
-  PlaceTwips(destinationCaption_, kRight, 300, kWidth, 240);
-  PlaceTwips(drive1_, kLeft, 540, kWidth, 330);
-  PlaceTwips(drive2_, kRight, 540, kWidth, 330);
-  PlaceTwips(dir1_, kLeft, 930, kWidth, 1560);
-  PlaceTwips(dir2_, kRight, 930, kWidth, 1560);
-  PlaceTwips(command18_, kRight + kWidth - 660, 2550, 660, 600);
-  PlaceTwips(label112_, kLeft, 2670, kRight + kWidth - 660 - kLeft - 120, 360);
-  command18_->setIconSize(TwipsSize(480, 480));
+  MakeLabel(panel, "SourceCaption", Utf8("コピー元"), kLeft, 300, kWidth, 240);
+  MakeLabel(panel, "DestinationCaption", Utf8("コピー先"), kRight, 300, kWidth, 240);
+  ui.sourceDrive = MakeControl<DriveListBox>(panel, "Drive1", kLeft, 540, kWidth, 330);
+  ui.sourceFolder = MakeControl<DirListBox>(panel, "Dir1", kLeft, 930, kWidth, 1560);
+  ui.destinationDrive = MakeControl<DriveListBox>(panel, "Drive2", kRight, 540, kWidth, 330);
+  ui.destinationFolder = MakeControl<DirListBox>(panel, "Dir2", kRight, 930, kWidth, 1560);
+  ui.copy = MakeControl<QToolButton>(panel, IndexedName("Command18", 0), kRight + kWidth - 660, 2550, 660, 600);
+  ui.copy->setIcon(CopyIcon());
+  ui.copy->setIconSize(TwipsSize(480, 480));
+  ui.copy->setToolTip(Utf8("コピー"));
+  ui.status = MakeLabel(panel, "Label112", {}, kLeft, 2670, kRight + kWidth - 660 - kLeft - 120, 360,
+                        Look().withAlign(Qt::AlignCenter).withText(Qt::red));
+  return ui;
 }
 
 void BackupPanel::openSourceFolder(const QString& folder) {
-  const QSignalBlocker block(dir1_);
-  if (dir1_->setPath(folder)) drive1_->setDriveOf(dir1_->path());
+  const QSignalBlocker block(ui_.sourceFolder);
+  if (ui_.sourceFolder->setPath(folder)) ui_.sourceDrive->setDriveOf(ui_.sourceFolder->path());
 }
 
-void BackupPanel::clearStatus() { label112_->clear(); }
+void BackupPanel::clearStatus() { ui_.status->clear(); }
 
 void BackupPanel::disableDestination() {
-  command18_->setEnabled(false);
-  drive2_->setEnabled(false);
-  dir2_->setEnabled(false);
+  ui_.copy->setEnabled(false);
+  ui_.destinationDrive->setEnabled(false);
+  ui_.destinationFolder->setEnabled(false);
 }
 
 bool BackupPanel::openDrive(DriveListBox* drive, DirListBox* folders) {
@@ -123,32 +112,32 @@ bool BackupPanel::openDrive(DriveListBox* drive, DirListBox* folders) {
       if (folders->setPath(root)) return true;
       // A drive that is there but cannot be listed is an error we cannot
       // recover from here; nothing is pending, so the program ends.
-      dialogs_.message(U("予期できないエラーが発生しましたので終了します"));
+      dialogs_.message(Utf8("予期できないエラーが発生しましたので終了します"));
       drive->revertChoice();
       emit endProgramRequested();
       return false;
     }
-    if (dialogs_.message(U("FDをセットしてください"), Buttons::RetryCancel) != kAnswerRetry) break;
+    if (dialogs_.message(Utf8("FDをセットしてください"), Buttons::RetryCancel) != kAnswerRetry) break;
   }
   drive->revertChoice();
   return false;
 }
 
-void BackupPanel::sourceDriveChanged() { openDrive(drive1_, dir1_); }
+void BackupPanel::sourceDriveChanged() { openDrive(ui_.sourceDrive, ui_.sourceFolder); }
 
-void BackupPanel::sourceFolderChanged() { drive2_->setEnabled(true); }
+void BackupPanel::sourceFolderChanged() { ui_.destinationDrive->setEnabled(true); }
 
 void BackupPanel::destinationDriveChanged() {
-  if (openDrive(drive2_, dir2_)) dir2_->setEnabled(true);
+  if (openDrive(ui_.destinationDrive, ui_.destinationFolder)) ui_.destinationFolder->setEnabled(true);
 }
 
-void BackupPanel::destinationFolderChanged() { command18_->setEnabled(true); }
+void BackupPanel::destinationFolderChanged() { ui_.copy->setEnabled(true); }
 
 void BackupPanel::copy() {
-  label112_->clear();
+  ui_.status->clear();
   BackupResult result;
   try {
-    result = CopyDatFiles(dir1_->path().toStdString(), dir2_->path().toStdString());
+    result = CopyDatFiles(ui_.sourceFolder->path().toStdString(), ui_.destinationFolder->path().toStdString());
   } catch (const std::exception& e) {
     result.problem = e.what();
   }
@@ -156,7 +145,7 @@ void BackupPanel::copy() {
     dialogs_.message(QString::fromStdString(BackupFailureMessage(result)), Buttons::Ok, Icon::Warning);
     return;
   }
-  label112_->setText(U("コピー終了"));
+  ui_.status->setText(Utf8("コピー終了"));
   if (!result.unconfirmed.empty())
     dialogs_.message(QString::fromStdString(result.unconfirmed), Buttons::Ok, Icon::Warning);
 }

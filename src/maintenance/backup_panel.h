@@ -14,6 +14,18 @@ namespace tarvelo {
 class DirListBox;
 class DriveListBox;
 
+struct BackupControls {
+  DriveListBox* sourceDrive = nullptr;       // Drive1
+  DirListBox* sourceFolder = nullptr;        // Dir1
+  DriveListBox* destinationDrive = nullptr;  // Drive2
+  DirListBox* destinationFolder = nullptr;   // Dir2
+  QToolButton* copy = nullptr;               // Command18(0), the picture of a copy
+  QLabel* status = nullptr;                  // Label112, red
+};
+
+// Creates the controls as children of `panel`.
+BackupControls BuildBackupControls(QWidget* panel);
+
 class BackupPanel : public QGroupBox {
   Q_OBJECT
  public:
@@ -33,7 +45,6 @@ class BackupPanel : public QGroupBox {
   void endProgramRequested();
 
  private:
-  void placeControls();
   void sourceDriveChanged();
   void sourceFolderChanged();
   void destinationDriveChanged();
@@ -45,14 +56,7 @@ class BackupPanel : public QGroupBox {
   bool openDrive(DriveListBox* drive, DirListBox* folders);
 
   Dialogs& dialogs_;
-  QLabel* sourceCaption_ = nullptr;
-  QLabel* destinationCaption_ = nullptr;
-  DriveListBox* drive1_ = nullptr;
-  DirListBox* dir1_ = nullptr;
-  DriveListBox* drive2_ = nullptr;
-  DirListBox* dir2_ = nullptr;
-  QToolButton* command18_ = nullptr;
-  QLabel* label112_ = nullptr;
+  BackupControls ui_;
 };
 
 }  // namespace tarvelo

@@ -13,14 +13,11 @@
 #include "core/error.h"
 #include "ledger/kind.h"
 #include "maintenance/kind_files.h"
-#include "maintenance/panel_widgets.h"
-#include "platform/twips.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
-
-using panel::Indexed;
-using panel::Make;
-using panel::U;
 
 namespace {
 
@@ -44,128 +41,107 @@ void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 ItemEditorPanel::ItemEditorPanel(Settings& settings, Dialogs& dialogs, QWidget* parent)
     : QFrame(parent), settings_(settings), dialogs_(dialogs) {
   setFrameShape(QFrame::StyledPanel);
-  buildControls();
-  placeControls();
+  ui_ = BuildItemEditorControls(this);
   connectControls();
 }
 
-void ItemEditorPanel::buildControls() {
-  label94_ = Make<QLabel>(this, "Label94", U("項目の登録と修正"));
-  panel::MakeHeading(label94_);
+ItemEditorControls BuildItemEditorControls(QWidget* panel) {
+  ItemEditorControls ui;
+  MakeLabel(panel, "Label94", Utf8("項目の登録と修正"), 120, 90, 3000, 360, Look().withFont(HeadingFont()));
 
-  kindGroup_ = new QButtonGroup(this);
+  ui.kindGroup = new QButtonGroup(panel);
   for (int i = 0; i < 3; ++i) {
-    option6_[i] = Make<QRadioButton>(this, Indexed("Option6", i), U(kKindCaptions[i]));
-    kindGroup_->addButton(option6_[i], i);
+    ui.kind[i] =
+        MakeRadioButton(panel, IndexedName("Option6", i), Utf8(kKindCaptions[i]), 180 + i * 900, 540, 840, 300);
+    ui.kindGroup->addButton(ui.kind[i], i);
   }
-  label97_ = Make<QLabel>(this, "Label97");
-  label97_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label98_ = Make<QLabel>(this, "Label98");
-  label98_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label98_->setFrameShape(QFrame::Panel);
-  label98_->setFrameShadow(QFrame::Sunken);
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+  ui.countCaption = MakeLabel(panel, "Label97", {}, 2940, 540, 1740, 300, Look().withAlign(right));
+  ui.count = MakeLabel(panel, "Label98", {}, 4740, 525, 660, 330, Look().withAlign(right).withSunkenFrame());
 
-  nameCaption_ = Make<QLabel>(this, "ItemNameCaption", U("項目名"));
-  attrCaption_ = Make<QLabel>(this, "ItemAttrCaption", U("属性"));
-  list3_ = Make<QListWidget>(this, "List3");
-  list4_ = Make<QListWidget>(this, "List4");
+  MakeLabel(panel, "ItemNameCaption", Utf8("項目名"), 150, 960, 1200, 240);
+  MakeLabel(panel, "ItemAttrCaption", Utf8("属性"), 3750, 960, 1200, 240);
+  ui.names = MakeList(panel, "List3", 120, 1200, 3540, 3060);
+  ui.attrs = MakeList(panel, "List4", 3720, 1200, 1680, 3060);
   // List4 only shows the attribute beside each name; it follows List3.
-  list4_->setSelectionMode(QAbstractItemView::NoSelection);
-  list4_->setFocusPolicy(Qt::NoFocus);
-  list4_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ui.attrs->setSelectionMode(QAbstractItemView::NoSelection);
+  ui.attrs->setFocusPolicy(Qt::NoFocus);
+  ui.attrs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Neither list scrolls sideways: a horizontal bar under one list only would
   // leave it one line shorter than the other, and the lines would no longer
   // face each other. A long name is cut with "…".
-  for (QListWidget* list : {list3_, list4_}) {
+  for (QListWidget* list : {ui.names, ui.attrs}) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideRight);
   }
-  text10_ = Make<QLineEdit>(this, "Text10");
-  text11_ = Make<QLineEdit>(this, "Text11");
-
-  taxGroup_ = new QButtonGroup(this);
-  for (int i = 0; i < 3; ++i) {
-    option7_[i] = Make<QRadioButton>(this, Indexed("Option7", i), U(kTaxCaptions[i]));
-    taxGroup_->addButton(option7_[i], i);
-  }
-  settleGroup_ = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    option8_[i] = Make<QRadioButton>(this, Indexed("Option8", i), U(kSettleCaptions[i]));
-    settleGroup_->addButton(option8_[i], i);
-  }
-  closingCaption_ = Make<QLabel>(this, "ClosingDayCaption", U("締日"));
-  combo1_ = Make<QComboBox>(this, "Combo1");
-  for (const char* day : kClosingDays) combo1_->addItem(U(day));
-  combo1_->setCurrentIndex(-1);
-
-  comTuika_ = Make<QPushButton>(this, "ComTuika", U("追加"));
-  comShusei_ = Make<QPushButton>(this, "Comshusei", U("修正"));
-  comTorikeshi_ = Make<QPushButton>(this, "ComTorikeshi", U("取消"));
-  comTouroku_ = Make<QPushButton>(this, "ComTouroku", U("項目登録"));
-
-  SetEnabled({comTuika_, comShusei_, comTorikeshi_, comTouroku_, combo1_}, false);
-  enableComposing(false);
-}
-
-void ItemEditorPanel::placeControls() {
-  PlaceTwips(label94_, 120, 90, 3000, 360);
-  for (int i = 0; i < 3; ++i) PlaceTwips(option6_[i], 180 + i * 900, 540, 840, 300);
-  PlaceTwips(label97_, 2940, 540, 1740, 300);
-  PlaceTwips(label98_, 4740, 525, 660, 330);
-
-  PlaceTwips(nameCaption_, 150, 960, 1200, 240);
-  PlaceTwips(attrCaption_, 3750, 960, 1200, 240);
-  PlaceTwips(list3_, 120, 1200, 3540, 3060);
-  PlaceTwips(list4_, 3720, 1200, 1680, 3060);
-  PlaceTwips(text10_, 120, 4320, 3540, 330);
-  PlaceTwips(text11_, 3720, 4320, 1680, 330);
+  ui.name = MakeBox(panel, "Text10", 120, 4320, 3540, 330);
+  ui.attr = MakeBox(panel, "Text11", 3720, 4320, 1680, 330);
 
   constexpr double kChoiceY = 4800;
-  for (int i = 0; i < 3; ++i) PlaceTwips(option7_[i], 180 + i * 780, kChoiceY, 740, 300);
-  PlaceTwips(option8_[0], 2640, kChoiceY, 540, 300);
-  PlaceTwips(option8_[1], 3240, kChoiceY, 800, 300);
-  PlaceTwips(closingCaption_, 4080, kChoiceY, 400, 300);
-  PlaceTwips(combo1_, 4500, kChoiceY - 15, 900, 330);
+  ui.taxGroup = new QButtonGroup(panel);
+  for (int i = 0; i < 3; ++i) {
+    ui.taxMode[i] =
+        MakeRadioButton(panel, IndexedName("Option7", i), Utf8(kTaxCaptions[i]), 180 + i * 780, kChoiceY, 740, 300);
+    ui.taxGroup->addButton(ui.taxMode[i], i);
+  }
+  ui.settleGroup = new QButtonGroup(panel);
+  constexpr double kSettleX[] = {2640, 3240}, kSettleW[] = {540, 800};
+  for (int i = 0; i < 2; ++i) {
+    ui.settlement[i] = MakeRadioButton(panel, IndexedName("Option8", i), Utf8(kSettleCaptions[i]), kSettleX[i],
+                                       kChoiceY, kSettleW[i], 300);
+    ui.settleGroup->addButton(ui.settlement[i], i);
+  }
+  MakeLabel(panel, "ClosingDayCaption", Utf8("締日"), 4080, kChoiceY, 400, 300);
+  ui.closingDay = MakeControl<QComboBox>(panel, "Combo1", 4500, kChoiceY - 15, 900, 330);
+  for (const char* day : kClosingDays) ui.closingDay->addItem(Utf8(day));
+  ui.closingDay->setCurrentIndex(-1);
 
   constexpr double kButtonY = 5250;
-  PlaceTwips(comTuika_, 120, kButtonY, 1200, 420);
-  PlaceTwips(comShusei_, 1440, kButtonY, 1200, 420);
-  PlaceTwips(comTorikeshi_, 2760, kButtonY, 1200, 420);
-  PlaceTwips(comTouroku_, 4080, kButtonY, 1320, 420);
+  ui.add = MakeCommandButton(panel, "ComTuika", Utf8("追加"), 120, kButtonY, 1200, 420);
+  ui.change = MakeCommandButton(panel, "Comshusei", Utf8("修正"), 1440, kButtonY, 1200, 420);
+  ui.cancel = MakeCommandButton(panel, "ComTorikeshi", Utf8("取消"), 2760, kButtonY, 1200, 420);
+  ui.enter = MakeCommandButton(panel, "ComTouroku", Utf8("項目登録"), 4080, kButtonY, 1320, 420);
+
+  SetEnabled({ui.add, ui.change, ui.cancel, ui.enter, ui.closingDay}, false);
+  for (QRadioButton* b : ui.taxMode) b->setEnabled(false);
+  for (QRadioButton* b : ui.settlement) b->setEnabled(false);
+  return ui;
 }
 
 void ItemEditorPanel::connectControls() {
-  connect(kindGroup_, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseKind);
+  connect(ui_.kindGroup, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseKind);
   // A line is chosen by a click or by moving the selection with the keys.
   // Keyboard focus arriving on the list (Tab) makes a line current without
   // selecting it, and must not replace what the user typed in Text10.
-  connect(list3_, &QListWidget::itemSelectionChanged, this, &ItemEditorPanel::chooseSelectedItem);
-  connect(list3_, &QListWidget::itemClicked, this, &ItemEditorPanel::chooseItemClicked);
+  connect(ui_.names, &QListWidget::itemSelectionChanged, this, &ItemEditorPanel::chooseSelectedItem);
+  connect(ui_.names, &QListWidget::itemClicked, this, &ItemEditorPanel::chooseItemClicked);
   // The two lists show one table: each follows the other's scrolling.
-  connect(list3_->verticalScrollBar(), &QScrollBar::valueChanged, list4_->verticalScrollBar(), &QScrollBar::setValue);
-  connect(list4_->verticalScrollBar(), &QScrollBar::valueChanged, list3_->verticalScrollBar(), &QScrollBar::setValue);
-  connect(comTuika_, &QPushButton::clicked, this, &ItemEditorPanel::beginAdding);
-  connect(comShusei_, &QPushButton::clicked, this, &ItemEditorPanel::beginChanging);
-  connect(comTorikeshi_, &QPushButton::clicked, this, &ItemEditorPanel::cancel);
-  connect(comTouroku_, &QPushButton::clicked, this, &ItemEditorPanel::registerItem);
-  connect(taxGroup_, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseTaxMode);
-  connect(settleGroup_, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseSettlement);
-  connect(combo1_, &QComboBox::activated, this, &ItemEditorPanel::chooseClosingDay);
+  connect(ui_.names->verticalScrollBar(), &QScrollBar::valueChanged, ui_.attrs->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(ui_.attrs->verticalScrollBar(), &QScrollBar::valueChanged, ui_.names->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(ui_.add, &QPushButton::clicked, this, &ItemEditorPanel::beginAdding);
+  connect(ui_.change, &QPushButton::clicked, this, &ItemEditorPanel::beginChanging);
+  connect(ui_.cancel, &QPushButton::clicked, this, &ItemEditorPanel::cancel);
+  connect(ui_.enter, &QPushButton::clicked, this, &ItemEditorPanel::registerItem);
+  connect(ui_.taxGroup, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseTaxMode);
+  connect(ui_.settleGroup, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseSettlement);
+  connect(ui_.closingDay, &QComboBox::activated, this, &ItemEditorPanel::chooseClosingDay);
 }
 
 void ItemEditorPanel::chooseKind(int index) {
-  list3_->clear();
-  list4_->clear();
+  ui_.names->clear();
+  ui_.attrs->clear();
   kind_ = kKinds[index];
-  label97_->setText(U(kCountCaptions[index]));
+  ui_.countCaption->setText(Utf8(kCountCaptions[index]));
 
   KindItems read = ReadKindItems(buffers_, settings_.DataDir, kind_, settings_.TaxFactor);
   if (!read.usable && read.uneven && offerRepair())
     read = ReadKindItems(buffers_, settings_.DataDir, kind_, settings_.TaxFactor);
   if (!read.usable) {
     shown_.clear();
-    label98_->clear();
-    comTuika_->setEnabled(false);
+    ui_.count->clear();
+    ui_.add->setEnabled(false);
     dialogs_.message(QString::fromStdString(read.problem), Buttons::Ok, Icon::Warning);
     return;
   }
@@ -174,7 +150,7 @@ void ItemEditorPanel::chooseKind(int index) {
   if (read.noFiles) settings_.FileMissing = 0;
   shown_ = read.items;
   showItems(shown_);
-  comTuika_->setEnabled(true);
+  ui_.add->setEnabled(true);
 }
 
 bool ItemEditorPanel::offerRepair() {
@@ -198,7 +174,7 @@ bool ItemEditorPanel::offerRepair() {
     return false;
   } catch (const std::exception& e) {
     dialogs_.message(QString::fromStdString("「" + kindName + "」の月ファイルをそろえ直せませんでした。\n") +
-                         QString::fromUtf8(e.what()) + U("\n何も変更していません。"),
+                         QString::fromUtf8(e.what()) + Utf8("\n何も変更していません。"),
                      Buttons::Ok, Icon::Warning);
     return false;
   }
@@ -206,33 +182,33 @@ bool ItemEditorPanel::offerRepair() {
 }
 
 void ItemEditorPanel::showItems(const std::vector<ItemLine>& items) {
-  list3_->clear();
-  list4_->clear();
+  ui_.names->clear();
+  ui_.attrs->clear();
   for (const ItemLine& item : items) {
-    list3_->addItem(QString::fromStdString(item.name));
-    list3_->item(list3_->count() - 1)->setToolTip(QString::fromStdString(item.name));  // a long name is cut
-    list4_->addItem(QString::fromStdString(item.attr));
+    ui_.names->addItem(QString::fromStdString(item.name));
+    ui_.names->item(ui_.names->count() - 1)->setToolTip(QString::fromStdString(item.name));  // a long name is cut
+    ui_.attrs->addItem(QString::fromStdString(item.attr));
   }
-  label98_->setText(QString::number(list3_->count()));
+  ui_.count->setText(QString::number(ui_.names->count()));
 }
 
-void ItemEditorPanel::chooseItemClicked(QListWidgetItem* item) { chooseItemRow(list3_->row(item)); }
+void ItemEditorPanel::chooseItemClicked(QListWidgetItem* item) { chooseItemRow(ui_.names->row(item)); }
 
 int ItemEditorPanel::selectedRow() const {
-  const QList<QListWidgetItem*> selected = list3_->selectedItems();
-  return selected.isEmpty() ? -1 : list3_->row(selected.first());
+  const QList<QListWidgetItem*> selected = ui_.names->selectedItems();
+  return selected.isEmpty() ? -1 : ui_.names->row(selected.first());
 }
 
 void ItemEditorPanel::chooseSelectedItem() { chooseItemRow(selectedRow()); }
 
 void ItemEditorPanel::chooseItemRow(int row) {
-  if (row < 0 || row >= list3_->count()) return;
-  list4_->setCurrentRow(row);
-  text10_->setText(list3_->item(row)->text());
-  text11_->setText(row < list4_->count() ? list4_->item(row)->text() : QString());
-  comTuika_->setEnabled(false);
-  comShusei_->setEnabled(true);
-  comTorikeshi_->setEnabled(true);
+  if (row < 0 || row >= ui_.names->count()) return;
+  ui_.attrs->setCurrentRow(row);
+  ui_.name->setText(ui_.names->item(row)->text());
+  ui_.attr->setText(row < ui_.attrs->count() ? ui_.attrs->item(row)->text() : QString());
+  ui_.add->setEnabled(false);
+  ui_.change->setEnabled(true);
+  ui_.cancel->setEnabled(true);
 }
 
 void ItemEditorPanel::beginAdding() {
@@ -244,34 +220,34 @@ void ItemEditorPanel::beginAdding() {
                      Buttons::Ok, Icon::Warning);
     return;
   }
-  comTorikeshi_->setEnabled(true);
-  text10_->setFocus();
+  ui_.cancel->setEnabled(true);
+  ui_.name->setFocus();
   enableComposing(true);
-  comTuika_->setEnabled(false);
+  ui_.add->setEnabled(false);
   editMode_ = 0;
 }
 
 void ItemEditorPanel::beginChanging() {
   enableComposing(true);
-  text10_->setFocus();
+  ui_.name->setFocus();
   editMode_ = 1;
 }
 
 void ItemEditorPanel::enableComposing(bool enabled) {
-  for (QRadioButton* b : option7_) b->setEnabled(enabled);
-  for (QRadioButton* b : option8_) b->setEnabled(enabled);
+  for (QRadioButton* b : ui_.taxMode) b->setEnabled(enabled);
+  for (QRadioButton* b : ui_.settlement) b->setEnabled(enabled);
 }
 
 void ItemEditorPanel::chooseTaxMode(int index) {
   taxModeChar_ = kTaxChars[index];
-  text11_->setText(QString::fromStdString(taxModeChar_));
+  ui_.attr->setText(QString::fromStdString(taxModeChar_));
 }
 
 void ItemEditorPanel::chooseSettlement(int index) {
   if (index == 0) {
     settleChar_ = "掛";
-    combo1_->setEnabled(true);
-    text11_->setText(QString::fromStdString(taxModeChar_ + settleChar_));
+    ui_.closingDay->setEnabled(true);
+    ui_.attr->setText(QString::fromStdString(taxModeChar_ + settleChar_));
     return;  // the closing day comes next; registering waits for it
   }
   settleChar_ = "現";
@@ -281,21 +257,21 @@ void ItemEditorPanel::chooseSettlement(int index) {
 
 void ItemEditorPanel::chooseClosingDay(int index) {
   if (index < 0) return;
-  closingDayText_ = Std(combo1_->itemText(index));
+  closingDayText_ = Std(ui_.closingDay->itemText(index));
   composeAttribute();
 }
 
 void ItemEditorPanel::composeAttribute() {
-  text11_->setText(QString::fromStdString(taxModeChar_ + settleChar_ + closingDayText_));
-  comTouroku_->setEnabled(true);
+  ui_.attr->setText(QString::fromStdString(taxModeChar_ + settleChar_ + closingDayText_));
+  ui_.enter->setEnabled(true);
 }
 
 void ItemEditorPanel::registerItem() {
   ItemChange change;
   change.mode = editMode_ == 1 ? ItemChange::Mode::Change : ItemChange::Mode::Add;
   change.row = selectedRow() + 1;  // the line selected at this moment (0: none)
-  change.name = Std(text10_->text());
-  change.attr = Std(text11_->text());
+  change.name = Std(ui_.name->text());
+  change.attr = Std(ui_.attr->text());
 
   const RegisterResult result = RegisterItem(buffers_, settings_.DataDir, kind_, settings_.TaxFactor, shown_, change);
   if (!result.written) {
@@ -303,30 +279,30 @@ void ItemEditorPanel::registerItem() {
     dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
     return;
   }
-  combo1_->setCurrentIndex(-1);
+  ui_.closingDay->setCurrentIndex(-1);
   settings_.FileMissing = 0;
   shown_ = result.items;
   showItems(shown_);
   if (!result.problem.empty()) dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
 
   enableComposing(false);
-  SetEnabled({combo1_, comTorikeshi_, comTouroku_, comShusei_}, false);
-  text10_->clear();
-  text11_->clear();
+  SetEnabled({ui_.closingDay, ui_.cancel, ui_.enter, ui_.change}, false);
+  ui_.name->clear();
+  ui_.attr->clear();
   editMode_ = 0;
 }
 
 void ItemEditorPanel::cancel() {
-  list3_->clear();
-  list4_->clear();
-  text10_->clear();
-  text11_->clear();
-  label97_->clear();
-  label98_->clear();
-  combo1_->setCurrentIndex(-1);
-  panel::UncheckAll(kindGroup_);
+  ui_.names->clear();
+  ui_.attrs->clear();
+  ui_.name->clear();
+  ui_.attr->clear();
+  ui_.countCaption->clear();
+  ui_.count->clear();
+  ui_.closingDay->setCurrentIndex(-1);
+  ClearOptionGroup(ui_.kindGroup);
   enableComposing(false);
-  SetEnabled({combo1_, comTuika_, comTorikeshi_, comTouroku_, comShusei_}, false);
+  SetEnabled({ui_.closingDay, ui_.add, ui_.cancel, ui_.enter, ui_.change}, false);
 }
 
 }  // namespace tarvelo

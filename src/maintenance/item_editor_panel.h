@@ -23,14 +23,36 @@ class QRadioButton;
 
 namespace tarvelo {
 
+struct ItemEditorControls {
+  std::array<QRadioButton*, 3> kind{};  // Option6(0..2) "売上", "仕入", "経費"
+  QButtonGroup* kindGroup = nullptr;    // ids 0 .. 2
+  QLabel* countCaption = nullptr;       // Label97, e.g. "売上項目登録数"
+  QLabel* count = nullptr;              // Label98
+  QListWidget* names = nullptr;         // List3
+  QListWidget* attrs = nullptr;         // List4: the attribute beside each name, following List3
+  QLineEdit* name = nullptr;            // Text10
+  QLineEdit* attr = nullptr;            // Text11
+  std::array<QRadioButton*, 3> taxMode{};     // Option7(0..2) "外税", "内税", "無税"
+  QButtonGroup* taxGroup = nullptr;           // ids 0 .. 2
+  std::array<QRadioButton*, 2> settlement{};  // Option8(0..1) "掛", "現金"
+  QButtonGroup* settleGroup = nullptr;        // ids 0 .. 1
+  QComboBox* closingDay = nullptr;            // Combo1, no day chosen
+  QPushButton* add = nullptr;                 // ComTuika "追加"
+  QPushButton* change = nullptr;              // Comshusei "修正"
+  QPushButton* cancel = nullptr;              // ComTorikeshi "取消"
+  QPushButton* enter = nullptr;               // ComTouroku "項目登録"
+};
+
+// Creates the controls as children of `panel`, with the four commands, the
+// closing day and the choices of the attribute disabled.
+ItemEditorControls BuildItemEditorControls(QWidget* panel);
+
 class ItemEditorPanel : public QFrame {
   Q_OBJECT
  public:
   ItemEditorPanel(Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
  private:
-  void buildControls();
-  void placeControls();
   void connectControls();
 
   void chooseKind(int index);
@@ -65,27 +87,7 @@ class ItemEditorPanel : public QFrame {
   std::string closingDayText_;  // ClosingDayText
   int editMode_ = 0;            // EditMode: 1 while changing an item
 
-  QLabel* label94_ = nullptr;
-  std::array<QRadioButton*, 3> option6_{};
-  QButtonGroup* kindGroup_ = nullptr;
-  QLabel* label97_ = nullptr;
-  QLabel* label98_ = nullptr;
-  QLabel* nameCaption_ = nullptr;
-  QLabel* attrCaption_ = nullptr;
-  QListWidget* list3_ = nullptr;
-  QListWidget* list4_ = nullptr;
-  QLineEdit* text10_ = nullptr;
-  QLineEdit* text11_ = nullptr;
-  std::array<QRadioButton*, 3> option7_{};
-  QButtonGroup* taxGroup_ = nullptr;
-  std::array<QRadioButton*, 2> option8_{};
-  QButtonGroup* settleGroup_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QLabel* closingCaption_ = nullptr;
-  QPushButton* comTuika_ = nullptr;
-  QPushButton* comShusei_ = nullptr;
-  QPushButton* comTorikeshi_ = nullptr;
-  QPushButton* comTouroku_ = nullptr;
+  ItemEditorControls ui_;
 };
 
 }  // namespace tarvelo

@@ -6,33 +6,29 @@
 #include <filesystem>
 
 #include "core/error.h"
-#include "maintenance/panel_widgets.h"
 #include "maintenance/rollover.h"
-#include "platform/twips.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
 
-using panel::Make;
-using panel::U;
-
 RolloverPanel::RolloverPanel(const Settings& settings, Dialogs& dialogs, QWidget* parent)
-    : QGroupBox(U("年間更新"), parent), settings_(settings), dialogs_(dialogs) {
+    : QGroupBox(Utf8("年間更新"), parent), settings_(settings), dialogs_(dialogs) {
   setObjectName("Frame4");
-  command6_ = Make<QPushButton>(this, "Command6", U("年間更新"));
-  command19_ = Make<QPushButton>(this, "Command19", U("終了"));
-  command19_->setVisible(false);
-  label87_ = Make<QLabel>(this, "Label87");
-  panel::SetTextColor(label87_, Qt::red);
-  QFont font = label87_->font();
-  font.setBold(true);
-  label87_->setFont(font);
+  ui_ = BuildRolloverControls(this);
+  connect(ui_.rollOver, &QPushButton::clicked, this, &RolloverPanel::rollOver);
+  connect(ui_.end, &QPushButton::clicked, this, &RolloverPanel::endProgramRequested);
+}
 
-  PlaceTwips(command6_, 180, 330, 1500, 450);
-  PlaceTwips(label87_, 1860, 360, 3540, 390);
-  PlaceTwips(command19_, 180, 870, 1500, 450);
-
-  connect(command6_, &QPushButton::clicked, this, &RolloverPanel::rollOver);
-  connect(command19_, &QPushButton::clicked, this, &RolloverPanel::endProgramRequested);
+RolloverControls BuildRolloverControls(QWidget* panel) {
+  RolloverControls ui;
+  ui.rollOver = MakeCommandButton(panel, "Command6", Utf8("年間更新"), 180, 330, 1500, 450);
+  ui.end = MakeCommandButton(panel, "Command19", Utf8("終了"), 180, 870, 1500, 450);
+  ui.end->setVisible(false);
+  ui.status =
+      MakeLabel(panel, "Label87", {}, 1860, 360, 3540, 390, Look().withFont(ScreenFont(true)).withText(Qt::red));
+  return ui;
 }
 
 void RolloverPanel::fail(const QString& text) { dialogs_.message(text, Buttons::Ok, Icon::Warning); }
@@ -41,8 +37,8 @@ void RolloverPanel::rollOver() {
   const Settings& s = settings_;
   const std::optional<std::string> nextYear = NextYearFolder(s.YearFolder);
   if (s.DataDir.empty() || !nextYear) {
-    fail(U("年度のフォルダー「") + QString::fromStdString(s.YearFolder) +
-         U("」は4桁の年の名前ではないため、次の年度を作れません。"));
+    fail(Utf8("年度のフォルダー「") + QString::fromStdString(s.YearFolder) +
+         Utf8("」は4桁の年の名前ではないため、次の年度を作れません。"));
     return;
   }
   const std::filesystem::path newDir = std::filesystem::path(s.AppDir) / *nextYear;
@@ -51,10 +47,10 @@ void RolloverPanel::rollOver() {
   // the disk exactly as it was.
   std::error_code ec;
   if (std::filesystem::exists(newDir, ec) &&
-      dialogs_.message(U("すでに更新済みです"), Buttons::RetryCancel, Icon::Warning, DefaultButton::Cancel) !=
+      dialogs_.message(Utf8("すでに更新済みです"), Buttons::RetryCancel, Icon::Warning, DefaultButton::Cancel) !=
           kAnswerRetry)
     return;
-  if (dialogs_.message(U("本当に更新してもいいのですか？新しい年度のデーターは更新されます"), Buttons::OkCancel) !=
+  if (dialogs_.message(Utf8("本当に更新してもいいのですか？新しい年度のデーターは更新されます"), Buttons::OkCancel) !=
       kAnswerOk)
     return;
 
@@ -68,12 +64,12 @@ void RolloverPanel::rollOver() {
     // The new year is in place; only its durability is unconfirmed.
     fail(QString::fromUtf8(e.what()));
   } catch (const std::exception& e) {
-    fail(U("年間更新を完了できませんでした。\n") + QString::fromUtf8(e.what()) +
-         U("\n今の年度のファイルはそのままです。原因を取り除いてから、もう一度「年間更新」を押してください。"));
+    fail(Utf8("年間更新を完了できませんでした。\n") + QString::fromUtf8(e.what()) +
+         Utf8("\n今の年度のファイルはそのままです。原因を取り除いてから、もう一度「年間更新」を押してください。"));
     return;
   }
-  label87_->setText(U("更新完了！終了してください。"));
-  command19_->setVisible(true);
+  ui_.status->setText(Utf8("更新完了！終了してください。"));
+  ui_.end->setVisible(true);
 }
 
 }  // namespace tarvelo

@@ -11,6 +11,15 @@ class QPushButton;
 
 namespace tarvelo {
 
+struct RolloverControls {
+  QPushButton* rollOver = nullptr;  // Command6 "年間更新"
+  QLabel* status = nullptr;         // Label87, bold red
+  QPushButton* end = nullptr;       // Command19 "終了", hidden
+};
+
+// Creates the controls as children of `panel`.
+RolloverControls BuildRolloverControls(QWidget* panel);
+
 class RolloverPanel : public QGroupBox {
   Q_OBJECT
  public:
@@ -25,9 +34,7 @@ class RolloverPanel : public QGroupBox {
 
   const Settings& settings_;
   Dialogs& dialogs_;
-  QPushButton* command6_ = nullptr;
-  QLabel* label87_ = nullptr;
-  QPushButton* command19_ = nullptr;
+  RolloverControls ui_;
 };
 
 }  // namespace tarvelo

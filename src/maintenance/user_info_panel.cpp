@@ -1,7 +1,6 @@
 #include "maintenance/user_info_panel.h"
 
 #include <QButtonGroup>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,15 +12,12 @@
 #include "core/file_io.h"
 #include "core/record_writer.h"
 #include "maintenance/item_registration.h"
-#include "maintenance/panel_widgets.h"
 #include "maintenance/tax_rate_text.h"
-#include "platform/twips.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/utf8.h"
 
 namespace tarvelo {
-
-using panel::Indexed;
-using panel::Make;
-using panel::U;
 
 namespace {
 
@@ -41,52 +37,37 @@ std::string FieldName(int i) {
 UserInfoPanel::UserInfoPanel(Settings& settings, Dialogs& dialogs, QWidget* parent)
     : QFrame(parent), settings_(settings), dialogs_(dialogs) {
   setFrameShape(QFrame::StyledPanel);
-  buildControls();
-  placeControls();
-  connect(accountGroup_, &QButtonGroup::idClicked, this, &UserInfoPanel::chooseAccountType);
-  connect(command17_, &QPushButton::clicked, this, &UserInfoPanel::save);
+  ui_ = BuildUserInfoControls(this);
+  connect(ui_.accountGroup, &QButtonGroup::idClicked, this, &UserInfoPanel::chooseAccountType);
+  connect(ui_.save, &QPushButton::clicked, this, &UserInfoPanel::save);
 }
 
-void UserInfoPanel::buildControls() {
-  label85_ = Make<QLabel>(this, "Label85", U("使用者情報"));
-  panel::MakeHeading(label85_);
-  for (int i = 0; i < kFields; ++i) {
-    label86_[i] = Make<QLabel>(this, Indexed("Label86", i), U(kCaptions[i]));
-    label86_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    text8_[i] = Make<QLineEdit>(this, Indexed("Text8", i));
-  }
-  label89_ = Make<QLabel>(this, "Label89", U("以上は請求書の住所欄に記載する項目です"));
-  label90_ = Make<QLabel>(this, "Label90", U("消費税率:"));
-  label90_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  text9_ = Make<QLineEdit>(this, "Text9", U("5"));
-  text9_->setAlignment(Qt::AlignRight);
-  percent_ = Make<QLabel>(this, "TaxRateUnit", U("%"));
-  accountGroup_ = new QButtonGroup(this);
-  for (int i = 0; i < 2; ++i) {
-    option5_[i] = Make<QRadioButton>(this, Indexed("Option5", i), U(kAccountTypes[i]));
-    accountGroup_->addButton(option5_[i], i);
-  }
-  command17_ = Make<QPushButton>(this, Indexed("Command17", 0), U("登録"));
-}
-
-void UserInfoPanel::placeControls() {
-  PlaceTwips(label85_, 120, 90, 3000, 360);
+UserInfoControls BuildUserInfoControls(QWidget* panel) {
+  UserInfoControls ui;
+  MakeLabel(panel, "Label85", Utf8("使用者情報"), 120, 90, 3000, 360, Look().withFont(HeadingFont()));
+  const Look caption = Look().withAlign(Qt::AlignRight | Qt::AlignVCenter);
   constexpr double kTop = 540, kStep = 380, kLabelW = 1080, kTextX = 1260, kTextW = 4140;
-  for (int i = 0; i < kFields; ++i) {
+  for (int i = 0; i < kUserInfoFields; ++i) {
     const double y = kTop + i * kStep;
-    PlaceTwips(label86_[i], 60, y, kLabelW, 330);
-    PlaceTwips(text8_[i], kTextX, y, i == kAccountTypeField ? 1620 : kTextW, 330);
+    MakeLabel(panel, IndexedName("Label86", i), Utf8(kCaptions[i]), 60, y, kLabelW, 330, caption);
+    ui.fields[i] = MakeBox(panel, IndexedName("Text8", i), kTextX, y, i == kAccountTypeField ? 1620 : kTextW, 330);
   }
-  const double accountY = kTop + kAccountTypeField * kStep;
-  PlaceTwips(option5_[0], 3000, accountY, 1200, 330);
-  PlaceTwips(option5_[1], 4200, accountY, 1200, 330);
-  const double noteY = kTop + kFields * kStep;
-  PlaceTwips(label89_, kTextX, noteY, kTextW, 300);
+  const double noteY = kTop + kUserInfoFields * kStep;
+  MakeLabel(panel, "Label89", Utf8("以上は請求書の住所欄に記載する項目です"), kTextX, noteY, kTextW, 300);
   const double rateY = noteY + 400;
-  PlaceTwips(label90_, 60, rateY, kLabelW, 330);
-  PlaceTwips(text9_, kTextX, rateY, 720, 330);
-  PlaceTwips(percent_, kTextX + 780, rateY, 300, 330);
-  PlaceTwips(command17_, 4080, rateY - 45, 1320, 420);
+  MakeLabel(panel, "Label90", Utf8("消費税率:"), 60, rateY, kLabelW, 330, caption);
+  ui.taxRate = MakeBox(panel, "Text9", kTextX, rateY, 720, 330, Look().withAlign(Qt::AlignRight));
+  ui.taxRate->setText(Utf8("5"));
+  MakeLabel(panel, "TaxRateUnit", Utf8("%"), kTextX + 780, rateY, 300, 330);
+  const double accountY = kTop + kAccountTypeField * kStep;
+  ui.accountGroup = new QButtonGroup(panel);
+  for (int i = 0; i < 2; ++i) {
+    ui.accountType[i] =
+        MakeRadioButton(panel, IndexedName("Option5", i), Utf8(kAccountTypes[i]), 3000 + i * 1200, accountY, 1200, 330);
+    ui.accountGroup->addButton(ui.accountType[i], i);
+  }
+  ui.save = MakeCommandButton(panel, IndexedName("Command17", 0), Utf8("登録"), 4080, rateY - 45, 1320, 420);
+  return ui;
 }
 
 void UserInfoPanel::showSettings() {
@@ -94,21 +75,21 @@ void UserInfoPanel::showSettings() {
   const std::array<const std::string*, kFields> values = {
       &s.user.UserCompany, &s.user.UserAddress,     &s.user.UserPhone,    &s.user.UserBank,
       &s.user.UserBranch,  &s.user.UserAccountType, &s.user.UserAccountNo};
-  for (int i = 0; i < kFields; ++i) text8_[i]->setText(QString::fromStdString(*values[i]));
+  for (int i = 0; i < kFields; ++i) ui_.fields[i]->setText(QString::fromStdString(*values[i]));
   // Without a user information file the form keeps its designed "5".
-  if (s.userInfoRead) text9_->setText(QString::fromStdString(EncodeNumber(s.TaxRate)));
+  if (s.userInfoRead) ui_.taxRate->setText(QString::fromStdString(EncodeNumber(s.TaxRate)));
 }
 
-void UserInfoPanel::chooseAccountType(int index) { text8_[kAccountTypeField]->setText(U(kAccountTypes[index])); }
+void UserInfoPanel::chooseAccountType(int index) { ui_.fields[kAccountTypeField]->setText(Utf8(kAccountTypes[index])); }
 
 void UserInfoPanel::save() {
   // Everything is checked before anything changes: a rate that is not a
   // number, or a text the file cannot hold, leaves the file and the rate in
   // force as they were.
-  const std::optional<Currency> rate = ParseTaxRateText(text9_->text().toStdString());
+  const std::optional<Currency> rate = ParseTaxRateText(ui_.taxRate->text().toStdString());
   if (!rate) {
-    dialogs_.message(U("消費税率「") + text9_->text() +
-                         U("」は数として読めません。0 から 100 までの数で入力してください（例: 10、8、2.5）。\n"
+    dialogs_.message(Utf8("消費税率「") + ui_.taxRate->text() +
+                         Utf8("」は数として読めません。0 から 100 までの数で入力してください（例: 10、8、2.5）。\n"
                            "登録はしていません。今までの税率のままです。"),
                      Buttons::Ok, Icon::Warning);
     return;
@@ -118,7 +99,7 @@ void UserInfoPanel::save() {
                                                     &info.UserBank,     &info.UserBranch,  &info.UserAccountType,
                                                     &info.UserAccountNo};
   for (int i = 0; i < kFields; ++i) {
-    *fields[i] = text8_[i]->text().toStdString();
+    *fields[i] = ui_.fields[i]->text().toStdString();
     const std::string problem = UnstorableTextProblem(FieldName(i), *fields[i]);
     if (!problem.empty()) {
       dialogs_.message(QString::fromStdString(problem + "\n登録はしていません。"), Buttons::Ok, Icon::Warning);
@@ -129,7 +110,7 @@ void UserInfoPanel::save() {
 
   Settings& s = settings_;
   if (s.DataDir.empty()) {
-    dialogs_.message(U("年度のフォルダーが決まっていないため、登録できません。"), Buttons::Ok, Icon::Warning);
+    dialogs_.message(Utf8("年度のフォルダーが決まっていないため、登録できません。"), Buttons::Ok, Icon::Warning);
     return;
   }
   QString unconfirmed;
@@ -146,7 +127,7 @@ void UserInfoPanel::save() {
     unconfirmed = QString::fromUtf8(e.what());
   } catch (const std::exception& e) {
     dialogs_.message(
-        U("使用者情報を登録できませんでした。\n") + QString::fromUtf8(e.what()) + U("\n今までの内容と税率のままです。"),
+        Utf8("使用者情報を登録できませんでした。\n") + QString::fromUtf8(e.what()) + Utf8("\n今までの内容と税率のままです。"),
         Buttons::Ok, Icon::Warning);
     return;
   }
@@ -156,7 +137,7 @@ void UserInfoPanel::save() {
   s.FileMissing = 0;
   s.userInfoRead = true;
   if (!unconfirmed.isEmpty())
-    dialogs_.message(unconfirmed + U("\n登録した内容と税率で続けます。"), Buttons::Ok, Icon::Warning);
+    dialogs_.message(unconfirmed + Utf8("\n登録した内容と税率で続けます。"), Buttons::Ok, Icon::Warning);
 }
 
 }  // namespace tarvelo

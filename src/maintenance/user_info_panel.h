@@ -9,17 +9,31 @@
 #include "platform/dialogs.h"
 
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace tarvelo {
 
+// The seven texts: company, address, phone, bank, branch, account type and
+// account number.
+inline constexpr int kUserInfoFields = 7;
+
+struct UserInfoControls {
+  std::array<QLineEdit*, kUserInfoFields> fields{};  // Text8(0..6)
+  QLineEdit* taxRate = nullptr;                      // Text9, "5"
+  std::array<QRadioButton*, 2> accountType{};        // Option5(0..1) "普通預金", "当座預金"
+  QButtonGroup* accountGroup = nullptr;              // ids 0 .. 1
+  QPushButton* save = nullptr;                       // Command17(0) "登録"
+};
+
+// Creates the controls as children of `panel`.
+UserInfoControls BuildUserInfoControls(QWidget* panel);
+
 class UserInfoPanel : public QFrame {
   Q_OBJECT
  public:
-  static constexpr int kFields = 7;
+  static constexpr int kFields = kUserInfoFields;
 
   UserInfoPanel(Settings& settings, Dialogs& dialogs, QWidget* parent = nullptr);
 
@@ -27,24 +41,13 @@ class UserInfoPanel : public QFrame {
   void showSettings();
 
  private:
-  void buildControls();
-  void placeControls();
   void chooseAccountType(int index);
   void save();
 
   Settings& settings_;
   Dialogs& dialogs_;
 
-  QLabel* label85_ = nullptr;
-  std::array<QLabel*, kFields> label86_{};
-  std::array<QLineEdit*, kFields> text8_{};
-  QLabel* label89_ = nullptr;
-  QLabel* label90_ = nullptr;
-  QLineEdit* text9_ = nullptr;
-  QLabel* percent_ = nullptr;
-  std::array<QRadioButton*, 2> option5_{};
-  QButtonGroup* accountGroup_ = nullptr;
-  QPushButton* command17_ = nullptr;
+  UserInfoControls ui_;
 };
 
 }  // namespace tarvelo

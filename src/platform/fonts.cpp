@@ -17,15 +17,15 @@ struct Mapping {
 // Mincho stays Mincho and the proportional faces stay proportional: the
 // printed columns rely on IPAMincho giving every half-width character one width.
 constexpr Mapping kMappings[] = {
-    {"ＭＳ 明朝", "IPAMincho", "Noto Serif CJK JP"},
-    {"ＭＳ Ｐ明朝", "IPAPMincho", "Noto Serif CJK JP"},
-    {"ＭＳ ゴシック", "IPAGothic", "Noto Sans Mono CJK JP"},
-    {"ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"},
+    {kMincho, "IPAMincho", "Noto Serif CJK JP"},
+    {kPMincho, "IPAPMincho", "Noto Serif CJK JP"},
+    {kGothic, "IPAGothic", "Noto Sans Mono CJK JP"},
+    {kPGothic, "IPAPGothic", "Noto Sans CJK JP"},
 };
 
 // Controls whose font is not designed use the usual Japanese screen font.
-constexpr const char* kDefaultFamily = "ＭＳ Ｐゴシック";
-constexpr double kDefaultPointSize = 9;
+constexpr const char* kScreenFamily = kPGothic;
+constexpr double kScreenPointSize = 9;
 }  // namespace
 
 void InstallFontSubstitutions() {
@@ -36,16 +36,21 @@ void InstallFontSubstitutions() {
                                {QString::fromLatin1(m.firstChoice), QString::fromLatin1(m.fallback)});
   }
   if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-    QApplication::setFont(JapaneseFont(QString::fromUtf8(kDefaultFamily), kDefaultPointSize));
+    QApplication::setFont(ScreenFont());
 }
 
-QFont JapaneseFont(const QString& family, double pointSize) {
+QFont JapaneseFont(const QString& family, double pointSize, bool bold) {
   QFont font(family);
   font.setPointSizeF(pointSize);
+  if (bold) font.setBold(true);
   // Keep Qt from picking a Chinese face for kanji when the first choice lacks
   // a glyph.
   font.setStyleHint(family.contains(QString::fromUtf8("明朝")) ? QFont::Serif : QFont::SansSerif);
   return font;
 }
+
+QFont ScreenFont(bool bold) { return JapaneseFont(QString::fromUtf8(kScreenFamily), kScreenPointSize, bold); }
+
+QFont HeadingFont() { return JapaneseFont(QString::fromUtf8(kScreenFamily), kScreenPointSize * 1.2, true); }
 
 }  // namespace tarvelo

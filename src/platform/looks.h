@@ -9,26 +9,24 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QString;
-class QWidget;
 
 namespace tarvelo {
 
-// Background and text colour of a label (its whole rectangle is filled).
+// Background and text colour of a label (its whole rectangle is filled),
+// given through its Base colour: a frame of the label keeps its usual
+// shading. The label then paints its text in its Text colour, which this
+// leaves as it is (black), not in `text`.
 void SetColours(QLabel* label, const QColor& background, const QColor& text);
+// The same through the Window colour: the label paints its text in `text`,
+// and a frame of the label is shaded from the background.
+void SetWindowColours(QLabel* label, const QColor& background, const QColor& text);
 // The colour of a label's text alone.
 void SetTextColour(QLabel* label, const QColor& text);
-// Background and text colour of a text box.
-void SetBoxColours(QLineEdit* box, const QColor& background, const QColor& text);
 // A frame drawn as a one-pixel `border`, filled with `fill` (nothing when
 // `fill` is invalid).
 void SetFrameLook(QFrame* frame, const QColor& border, const QColor& fill);
-
-// A label (class QLabel) with a one-pixel border of `border` around it, its
-// text kept `leftPadding` and `rightPadding` pixels inside the border.
-QLabel* MakeBorderedLabel(QWidget* parent, const QString& text, const QColor& border, int leftPadding,
-                          int rightPadding);
+// Gives `button` a background colour of its own (the designed "graphical" look).
+void SetButtonColour(QPushButton* button, const QColor& colour);
 
 }  // namespace tarvelo

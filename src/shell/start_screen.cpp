@@ -11,9 +11,9 @@
 #include <exception>
 
 #include "ledger/settings.h"
+#include "platform/controls.h"
 #include "platform/dir_list_box.h"
 #include "platform/fonts.h"
-#include "platform/push_button.h"
 #include "platform/resources.h"
 #include "platform/twips.h"
 

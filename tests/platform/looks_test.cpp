@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/push_button.h"
+#include "platform/controls.h"
 
 namespace tarvelo {
 namespace {
@@ -45,9 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookCase{"BorderedLabel",
                  [](QWidget* parent) {
-                   QLabel* label = MakeBorderedLabel(parent, {}, QColor(0xb5, 0xc0, 0xd0), 0, 4);
-                   SetColours(label, QColor(0xee, 0xf2, 0xf7), Qt::black);
-                   return label;
+                   return MakeLabel(parent, {}, {}, 0, 0, 900, 300,
+                                    Look()
+                                        .withText(Qt::black)
+                                        .withFill(QColor(0xee, 0xf2, 0xf7))
+                                        .withBorder(QColor(0xb5, 0xc0, 0xd0))
+                                        .withPadding(QMargins(0, 0, 4, 0)));
                  },
                  QColor(0xb5, 0xc0, 0xd0), QColor(0xee, 0xf2, 0xf7)},
         LookCase{"ColouredLabel",
