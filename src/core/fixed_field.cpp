@@ -43,7 +43,7 @@ std::string LeftAligned(std::string_view utf8, std::size_t width) {
 }
 
 std::string NumberText(long long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  return value < 0 ? std::to_string(value) : std::string(" ").append(std::to_string(value));
 }
 
 }  // namespace tarvelo
