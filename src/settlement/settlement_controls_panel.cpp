@@ -11,6 +11,7 @@
 #include "platform/push_button.h"
 #include "platform/twips.h"
 #include "platform/utf8.h"
+#include "platform/whole_rows.h"
 
 namespace tarvelo {
 
@@ -74,6 +75,7 @@ QListWidget* ItemList(QWidget* page, const char* name, double x) {
   // Half-width characters of one width, so the amounts line up.
   list->setFont(JapaneseFont(Utf8(kGothic), 9.75));
   PlaceTwips(list, x, 5160, 2295, 2400);
+  WholeRows::Keep(list);
   return list;
 }
 
