@@ -58,7 +58,9 @@ void UserInfoPanel::buildControls() {
   label89_ = Make<QLabel>(this, "Label89", U("以上は請求書の住所欄に記載する項目です"));
   label90_ = Make<QLabel>(this, "Label90", U("消費税率:"));
   label90_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  text9_ = Make<QLineEdit>(this, "Text9", U("5"));
+  // The standard rate since October 2019: a new year folder saved as the form
+  // stands must not get a rate long out of force.
+  text9_ = Make<QLineEdit>(this, "Text9", U("10"));
   text9_->setAlignment(Qt::AlignRight);
   percent_ = Make<QLabel>(this, "TaxRateUnit", U("%"));
   accountGroup_ = new QButtonGroup(this);
@@ -95,7 +97,8 @@ void UserInfoPanel::showSettings() {
       &s.user.UserCompany, &s.user.UserAddress,     &s.user.UserPhone,    &s.user.UserBank,
       &s.user.UserBranch,  &s.user.UserAccountType, &s.user.UserAccountNo};
   for (int i = 0; i < kFields; ++i) text8_[i]->setText(QString::fromStdString(*values[i]));
-  // Without a user information file the form keeps its designed "5".
+  // Without a user information file the form keeps its "10"; the rate in
+  // force stays 0 until the form is saved.
   if (s.userInfoRead) text9_->setText(QString::fromStdString(EncodeNumber(s.TaxRate)));
 }
 
