@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
 
   tarvelo::Launcher launcher(dialogs, tarvelo::SystemPrintSurfaceFactory(appDir), appDir, QDir::currentPath());
   QObject::connect(&launcher, &tarvelo::Launcher::programEndRequested, &app, &QCoreApplication::quit);
-  if (tarvelo::StartupTimingRequested()) return tarvelo::RunStartupTiming(launcher, dialogs);
+  if (const tarvelo::StartupTiming timing = tarvelo::StartupTimingRequested(); timing != tarvelo::StartupTiming::None)
+    return tarvelo::RunStartupTiming(timing, launcher, dialogs);
 
   launcher.showStartScreen();
   return app.exec();

@@ -26,8 +26,6 @@ ProgramFolderChoice ChooseProgramFolder(const QString& tarveloHome, const QStrin
   const QFileInfo info(tarveloHome);
   if (!info.exists()) return refuse("ありません。フォルダーを作ってから起動してください。");
   if (!info.isDir()) return refuse("フォルダーではなくファイルです。");
-  if (!info.isReadable() || !info.isWritable() || !info.isExecutable())
-    return refuse("読み書きできません。フォルダーの権限を確かめてください。");
   return {WithSlash(tarveloHome), {}};
 }
 

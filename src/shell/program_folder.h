@@ -15,8 +15,9 @@ struct ProgramFolderChoice {
 
 // `tarveloHome`: the value of TARVELO_HOME (empty when it is not set).
 // `programFileDir`: the folder that holds the program file. A TARVELO_HOME
-// that is not an absolute path, or that names no folder the program can
-// read and write, is refused with a message that says which.
+// that is not an absolute path, or that names no folder, is refused with a
+// message that says which. (A folder the program may not write to is refused
+// by the instance lock, the first thing that writes there.)
 ProgramFolderChoice ChooseProgramFolder(const QString& tarveloHome, const QString& programFileDir);
 
 }  // namespace tarvelo
