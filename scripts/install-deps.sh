@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-apps imagemagick poppler-utils
   cups cups-bsd cups-client printer-driver-cups-pdf
   util-linux
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
 if [ "${1:-}" = "--runtime-only" ]; then
   packages=(build-essential cmake ninja-build libicu-dev qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev libfontconfig-dev

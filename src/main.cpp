@@ -1,5 +1,5 @@
-// Tarvelo: starts on the start screen; the program folder is the folder of
-// the executable.
+// Tarvelo: starts on the start screen; the program folder is TARVELO_HOME
+// when that is set, else the folder of the executable.
 #include <QDir>
 #include <thread>
 
@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/instance_lock.h"
 #include "shell/launcher.h"
+#include "shell/program_folder.h"
 #include "shell/startup_timing.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +26,13 @@ int main(int argc, char** argv) {
     dialogs.message(text, tarvelo::Buttons::Ok, tarvelo::Icon::Warning);
   });
 
-  const QString appDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+  const tarvelo::ProgramFolderChoice folder =
+      tarvelo::ChooseProgramFolder(qEnvironmentVariable("TARVELO_HOME"), QCoreApplication::applicationDirPath());
+  if (!folder.problem.isEmpty()) {
+    dialogs.message(folder.problem, tarvelo::Buttons::Ok, tarvelo::Icon::Warning);
+    return 1;
+  }
+  const QString& appDir = folder.appDir;
   tarvelo::InstanceLock lock(appDir);
   if (!lock.acquire()) {
     dialogs.message(lock.refusal(), tarvelo::Buttons::Ok, tarvelo::Icon::Warning);
@@ -34,7 +41,8 @@ int main(int argc, char** argv) {
 
   tarvelo::Launcher launcher(dialogs, tarvelo::SystemPrintSurfaceFactory(appDir), appDir, QDir::currentPath());
   QObject::connect(&launcher, &tarvelo::Launcher::programEndRequested, &app, &QCoreApplication::quit);
-  if (tarvelo::StartupTimingRequested()) return tarvelo::RunStartupTiming(launcher, dialogs);
+  if (const tarvelo::StartupTiming timing = tarvelo::StartupTimingRequested(); timing != tarvelo::StartupTiming::None)
+    return tarvelo::RunStartupTiming(timing, launcher, dialogs);
 
   launcher.showStartScreen();
   return app.exec();

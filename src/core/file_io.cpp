@@ -185,8 +185,10 @@ std::string SystemErrorText(int error) {
 
 fs::path OwnSidePath(const fs::path& target, std::string_view suffix) {
   static std::atomic<unsigned> counter{0};
-  return FolderOf(target) / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++) + std::string(suffix));
+  std::string name(".");
+  name.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
+  name.append("-").append(std::to_string(counter++)).append(suffix);
+  return FolderOf(target) / name;
 }
 
 int SyncFolder(const fs::path& dir) {

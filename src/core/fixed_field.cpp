@@ -85,7 +85,7 @@ std::string_view FirstPositions(std::string_view utf8, std::size_t positions) {
 }
 
 std::string NumberText(long long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  return value < 0 ? std::to_string(value) : std::string(" ").append(std::to_string(value));
 }
 
 }  // namespace tarvelo

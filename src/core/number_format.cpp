@@ -56,7 +56,7 @@ std::string FormatDecimal(bool negative, detail::DecimalDigits number, const Pat
                                                   : std::string(decimals - digits.size(), '0') + digits;
   while (fraction.size() > static_cast<std::size_t>(p.minDecimals) && fraction.back() == '0') fraction.pop_back();
 
-  if (whole.empty() && p.zeroWhole) whole = "0";
+  if (whole.empty() && p.zeroWhole) whole.assign(1, '0');
   if (p.separators) whole = WithSeparators(whole);
 
   std::string out;

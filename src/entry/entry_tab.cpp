@@ -16,6 +16,7 @@
 #include "entry/calculator_panel.h"
 #include "entry/clock_panel.h"
 #include "invoice/invoice_print_panel.h"
+#include "ledger/kind.h"
 #include "ledger/month_table.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
@@ -165,7 +166,7 @@ void EntryTab::chooseMonth(int monthIndex) {
   emptyItemDisplays();
   ui_.items->clear();
 
-  state_.SelMonth = "-" + std::to_string(monthIndex + 1);
+  state_.SelMonth = MonthSuffix(monthIndex + 1);
   ui_.monthName->setText(MonthLabel(state_.SelMonth));
   state_.month.FileMonth = state_.SelMonth;
   state_.month.FileKind = entry_.EntryKind;

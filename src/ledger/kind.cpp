@@ -2,7 +2,7 @@
 
 namespace tarvelo {
 
-std::string MonthSuffix(int monthIndex) { return "-" + std::to_string(monthIndex); }
+std::string MonthSuffix(int monthIndex) { return std::string("-").append(std::to_string(monthIndex)); }
 
 std::string MonthFileName(const std::string& fileMonth, const std::string& fileKind) {
   return "M" + fileMonth + fileKind + ".DAT";

@@ -125,7 +125,7 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
   std::filesystem::create_directories(dataDir, ec);
   std::error_code typeError;
   if (!std::filesystem::is_directory(dataDir, typeError)) {
-    result.problem = "年度のフォルダー「" + dataDir + "」を作れませんでした。" + (ec ? "\n" + SystemErrorText(ec.value()) : "");
+    result.problem = "年度のフォルダー「" + dataDir + "」を作れませんでした。" + (ec ? std::string("\n").append(SystemErrorText(ec.value())) : "");
     return result;
   }
 

@@ -57,7 +57,9 @@ UserInfoControls BuildUserInfoControls(QWidget* panel) {
   const double rateY = noteY + 400;
   MakeLabel(panel, "Label90", Utf8("消費税率:"), 60, rateY, kLabelW, 330, caption);
   ui.taxRate = MakeBox(panel, "Text9", kTextX, rateY, 720, 330, Look().withAlign(Qt::AlignRight));
-  ui.taxRate->setText(Utf8("5"));
+  // The standard rate since October 2019: a new year folder saved as the form
+  // stands must not get a rate long out of force.
+  ui.taxRate->setText(Utf8("10"));
   MakeLabel(panel, "TaxRateUnit", Utf8("%"), kTextX + 780, rateY, 300, 330);
   const double accountY = kTop + kAccountTypeField * kStep;
   ui.accountGroup = new QButtonGroup(panel);
@@ -76,7 +78,8 @@ void UserInfoPanel::showSettings() {
       &s.user.UserCompany, &s.user.UserAddress,     &s.user.UserPhone,    &s.user.UserBank,
       &s.user.UserBranch,  &s.user.UserAccountType, &s.user.UserAccountNo};
   for (int i = 0; i < kFields; ++i) ui_.fields[i]->setText(QString::fromStdString(*values[i]));
-  // Without a user information file the form keeps its designed "5".
+  // Without a user information file the form keeps its "10"; the rate in
+  // force stays 0 until the form is saved.
   if (s.userInfoRead) ui_.taxRate->setText(QString::fromStdString(EncodeNumber(s.TaxRate)));
 }
 

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
+
+#include "platform/whole_rows.h"
 
 namespace tarvelo {
 
@@ -19,6 +22,16 @@ QString CleanFolder(const QString& folder) {
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   connect(this, &QListWidget::itemDoubleClicked, this, &DirListBox::openItem);
+  WholeRows::Keep(this);
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    openItem(currentItem());
+    event->accept();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
 }
 
 bool DirListBox::setPath(const QString& folder) {

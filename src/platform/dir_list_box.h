@@ -1,7 +1,8 @@
 #pragma once
 // A folder list: the chain of folders from the root down to the open folder,
 // then the subfolders of the open folder, indented like a tree. A double
-// click opens a folder; every change of the open folder emits pathChanged.
+// click, or Enter on the highlighted folder, opens a folder; every change of
+// the open folder emits pathChanged. The list shows whole rows only.
 #include <QListWidget>
 #include <QString>
 
@@ -21,6 +22,9 @@ class DirListBox : public QListWidget {
 
  signals:
   void pathChanged(const QString& path);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void fill();

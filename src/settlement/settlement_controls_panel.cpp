@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/utf8.h"
+#include "platform/whole_rows.h"
 
 namespace tarvelo {
 
@@ -132,6 +133,7 @@ SettlementControls BuildSettlementControls(QWidget* page) {
     // Half-width characters of one width, so the amounts line up.
     ui.lists[k] =
         MakeList(page, listNames[k], listLeft[k], 5160, 2295, 2400, Look().withFont(JapaneseFont(kGothic, 9.75)));
+    WholeRows::Keep(ui.lists[k]);
   }
   QWidget::setTabOrder(ui.closing, ui.lists[0]);
   QWidget::setTabOrder(ui.lists[0], ui.lists[1]);

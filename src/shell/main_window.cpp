@@ -64,6 +64,9 @@ bool MainWindow::load() {
     loadError_ = QString::fromUtf8(e.what());
     return false;
   }
+  // The year worked on, so that a user with two years in mind knows where a
+  // posting goes.
+  setWindowTitle(QString::fromUtf8("Tarvelo — %1年度").arg(QString::fromStdString(state_.settings.YearFolder)));
   for (TabPage* page : pages_) page->settingsLoaded();
   return true;
 }

@@ -7,20 +7,32 @@
 #include "platform/first_paint_probe.h"
 #include "shell/launcher.h"
 #include "shell/main_window.h"
+#include "shell/start_screen.h"
 
 namespace tarvelo {
 
+StartupTiming StartupTimingRequested() {
+  const QString value = qEnvironmentVariable("TARVELO_BENCH_EXIT_WHEN_SHOWN");
+  if (value == QLatin1String("1")) return StartupTiming::MainWindow;
+  if (value == QLatin1String("start")) return StartupTiming::StartScreen;
+  return StartupTiming::None;
+}
 
-bool StartupTimingRequested() { return qEnvironmentVariable("TARVELO_BENCH_EXIT_WHEN_SHOWN") == QLatin1String("1"); }
-
-int RunStartupTiming(Launcher& launcher, Dialogs& dialogs) {
+int RunStartupTiming(StartupTiming timing, Launcher& launcher, Dialogs& dialogs) {
   dialogs.setScriptedAnswerer([](const Dialogs::Shown& shown) {
     std::fprintf(stderr, "%s\n", shown.prompt.toLocal8Bit().constData());
     return kAnswerCancel;
   });
-  if (!launcher.openMainWindow()) return 1;
+  QWidget* window = nullptr;
+  if (timing == StartupTiming::StartScreen) {
+    launcher.showStartScreen();
+    window = launcher.startScreen();
+  } else {
+    if (!launcher.openMainWindow()) return 1;
+    window = launcher.mainWindow();
+  }
   FirstPaintProbe watcher;
-  launcher.mainWindow()->installEventFilter(&watcher);
+  window->installEventFilter(&watcher);
   return QCoreApplication::exec();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Support for the start-up benchmark (not for users): with the environment
-// variable TARVELO_BENCH_EXIT_WHEN_SHOWN=1 the program opens the main window
-// straight from "tarvelo.ini", without the start screen, and ends as soon as
-// the window has been painted once. It writes nothing; messages go to stderr.
+// Support for the start-up benchmark and the package check (not for users):
+// with the environment variable TARVELO_BENCH_EXIT_WHEN_SHOWN=1 the program
+// opens the main window straight from "tarvelo.ini", without the start
+// screen; with TARVELO_BENCH_EXIT_WHEN_SHOWN=start it opens the start screen.
+// Either way it ends as soon as that window has been painted once, and
+// answers every message box with Cancel (messages go to stderr).
 #include <QString>
 
 namespace tarvelo {
@@ -10,8 +12,10 @@ namespace tarvelo {
 class Dialogs;
 class Launcher;
 
-bool StartupTimingRequested();
+enum class StartupTiming { None, MainWindow, StartScreen };
+
+StartupTiming StartupTimingRequested();
 // Returns the exit code: 0 once the window was shown, 1 when it could not load.
-int RunStartupTiming(Launcher& launcher, Dialogs& dialogs);
+int RunStartupTiming(StartupTiming timing, Launcher& launcher, Dialogs& dialogs);
 
 }  // namespace tarvelo

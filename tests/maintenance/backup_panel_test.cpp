@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "fixtures/whole_rows.h"
 #include "fixtures/year_folder.h"
 #include "platform/dir_list_box.h"
 #include "platform/drive_list_box.h"
+#include "platform/twips.h"
 #include "tab_harness.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +76,21 @@ TEST(BackupFrame, CopiesTheYearToTheMediumStepByStep) {
   t.tab->resetStep(ResetStep::InvoiceCreditAndBackupTarget);
   for (const char* name : {"Drive2", "Dir2", "Command18(0)"}) EXPECT_FALSE(t.enabled(name)) << name;
   EXPECT_EQ(t.find<DirListBox>("Dir1")->path().toStdString(), year.string());
+}
+
+// Both folder lists show whole rows at their places, over a disk and a
+// medium with more folders than a list can show.
+TEST(BackupFrame, TheFolderListsShowWholeRows) {
+  TabHarness t;
+  Drives drives(t);
+  for (const fs::path& root : {drives.disk, drives.medium})
+    for (int year = 2001; year <= 2009; ++year) fs::create_directories(root / std::to_string(year));
+  t.find<DirListBox>("Dir1")->setPath(QString::fromStdString(drives.disk.string()));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  QCoreApplication::processEvents();
+
+  ExpectWholeRowsWithin(t.find<DirListBox>("Dir1"), TwipsRect(150, 930, 2550, 1560));
+  ExpectWholeRowsWithin(t.find<DirListBox>("Dir2"), TwipsRect(2940, 930, 2550, 1560));
 }
 
 // A medium that is not ready: "FDをセットしてください" with Retry and Cancel.

@@ -39,7 +39,7 @@ TEST(MaintenanceTab, EveryControlHasItsNameAndCaption) {
       {"Label86(5)", "口座種別:"},
       {"Label86(6)", "口座番号:"},
       {"Label90", "消費税率:"},
-      {"Text9", "5"},
+      {"Text9", "10"},
       {"Label89", "以上は請求書の住所欄に記載する項目です"},
       {"Option5(0)", "普通預金"},
       {"Option5(1)", "当座預金"},

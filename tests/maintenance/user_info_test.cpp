@@ -17,12 +17,17 @@ namespace {
 const std::vector<std::string> kTexts = {
     "山田屋, 本店", "東京都千代田区1-2-3", "03-1234-5678", "みずほ銀行", "神田支店", "普通預金", "1234567"};
 
-TEST(UserInfoForm, ShowsWhatTheMainWindowReadAndFiveWithoutAFile) {
+// Without "adl.dat" the form offers the standard rate of 10 %; nothing is in
+// force until it is saved (rate 0, factor 1, the file missing).
+TEST(UserInfoForm, ShowsWhatTheMainWindowReadAndTenWithoutAFile) {
   {
     TabHarness t;
     t.loadSettings();
-    EXPECT_EQ(t.text("Text9"), U("5"));
+    EXPECT_EQ(t.text("Text9"), U("10"));
     EXPECT_EQ(t.text("Text8(0)"), QString());
+    EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(0));
+    EXPECT_EQ(t.state.TaxFactor(), Currency::fromInt(1));
+    EXPECT_EQ(t.state.settings.FileMissing, 1);
   }
   TabHarness t;
   fixtures::WriteUserInfoFile(t.dataDir(), kTexts, "2.5");
@@ -69,6 +74,18 @@ TEST(UserInfoForm, SavingCreatesTheFileAndTheNewRateCountsAtOnce) {
   const std::string first = fixtures::ReadBytes(t.dataDir() / "adl.dat");
   t.click("Command17(0)");
   EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / "adl.dat"), first);
+}
+
+// A new user who saves the form as it stands gets the standard rate.
+TEST(UserInfoForm, ANewYearSavedAsItStandsGetsTenPercent) {
+  TabHarness t;
+  t.loadSettings();
+  t.click("Command17(0)");
+  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  UserInfo inFile;
+  ASSERT_TRUE(ReadUserInfo(t.dataDir().string() + "/", inFile));
+  EXPECT_EQ(inFile.TaxRate, Currency::fromInt(10));
+  EXPECT_EQ(t.state.TaxFactor(), Currency::fromRaw(11000));
 }
 
 // A rate that is not a number, or a text the file cannot hold: a message,

@@ -2,6 +2,10 @@
 // the reset on a change of tab.
 #include <QFrame>
 
+#include <utility>
+
+#include "fixtures/whole_rows.h"
+
 #include "settlement_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -169,6 +173,20 @@ TEST_F(SettlementTabTest, TheSampleYearsShowTotalsThatAgreeWithTheirMonthRows) {
   }
   EXPECT_EQ(text("Label68"), QStringLiteral("0 "));  // 2004 holds no amounts yet
   EXPECT_EQ(lines("List5").size() % 2, 0);
+}
+
+// The sample year has more expense lines than the list can show: every list
+// keeps its place and shows whole rows, the last one too.
+TEST_F(SettlementTabTest, TheItemListsShowWholeRows) {
+  fixtures::CopySamples(app_.path());
+  state_.settings = LoadSettings(app_.appDir());
+  clickShow();
+  QCoreApplication::processEvents();
+  const std::pair<const char*, double> lists[] = {{"List5", 3480}, {"List6", 6120}, {"List7", 8760}};
+  for (const auto& [name, x] : lists) {
+    SCOPED_TRACE(name);
+    ExpectWholeRowsWithin(find<QListWidget>(U(name)), TwipsRect(x, 5160, 2295, 2400));
+  }
 }
 
 // --- inventory entries -----------------------------------------------------------------

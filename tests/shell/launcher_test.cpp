@@ -66,6 +66,7 @@ TEST_F(LauncherTest, StartOnAYearFolderOpensTheMainWindowOnThatFolder) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(launcher->startScreen(), nullptr);
   EXPECT_EQ(window->state().settings.YearFolder, "2004");
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tarvelo — 2004年度"));
   EXPECT_EQ(window->state().settings.DataDir, program.appDir().toStdString() + "2004/");
   EXPECT_EQ(window->state().settings.FileMissing, 0);
   EXPECT_TRUE(dialogs.shown().empty());

@@ -58,7 +58,9 @@ class MainWindowTest : public ::testing::Test, public testing::TabDriver {
 
 TEST_F(MainWindowTest, IsAFixedWindowFilledByTheSixTabs) {
   EXPECT_EQ(window->objectName(), QStringLiteral("Form2"));
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvelo"));
+  // The title names the year worked on; the icon comes once the window is up.
+  EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Tarvelo — 2003年度"));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
   const QSize client = TwipsSize(11550, 7935);
   EXPECT_EQ(window->size(), client);
   EXPECT_EQ(window->minimumSize(), client);  // movable, not resizable

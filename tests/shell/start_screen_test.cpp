@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "fixtures/whole_rows.h"
 #include "platform/dir_list_box.h"
 #include "platform/twips.h"
 #include "shell_test_support.h"
@@ -78,7 +79,7 @@ TEST_F(StartScreenTest, OpensAsDesignedOnTheCurrentFolder) {
   EXPECT_TRUE(screen->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ((screen->windowFlags() & Qt::WindowType_Mask), Qt::Tool);  // no task bar entry
   EXPECT_EQ(screen->size(), TwipsSize(9615, 7125));
-  EXPECT_EQ(dir1()->geometry(), TwipsRect(7080, 4680, 2055, 1560));
+  testing::ExpectWholeRowsWithin(dir1(), TwipsRect(7080, 4680, 2055, 1560));
   EXPECT_EQ(dir1()->palette().color(QPalette::Base), QColor(224, 224, 224));
   EXPECT_EQ(dir1()->path(), QString::fromStdString(program.path().string()));
   EXPECT_EQ(command1()->geometry(), TwipsRect(7200, 6360, 735, 375));
@@ -150,6 +151,43 @@ TEST_F(StartScreenTest, EveryFolderOpenedInDir1IsRecordedInTheSettingsFile) {
   EXPECT_EQ(program.settings(), "\"2004\"\r\n");
   EXPECT_TRUE(dialogs.shown().empty());
 }
+
+// The keyboard opens a folder as a double click does: the arrow keys move the
+// highlight, Enter (either key) opens the highlighted folder.
+TEST_F(StartScreenTest, EnterOnTheHighlightedFolderOpensIt) {
+  fs::create_directories(program.path() / "2003");
+  open(program.path());
+  dir1()->setFocus();
+
+  QTest::keyClick(dir1(), Qt::Key_Down);  // from the open folder to its first subfolder
+  ASSERT_EQ(dir1()->currentItem()->text().trimmed(), QString::fromUtf8("2003"));
+  QTest::keyClick(dir1(), Qt::Key_Return);
+  EXPECT_EQ(dir1()->path(), QString::fromStdString((program.path() / "2003").string()));
+  EXPECT_EQ(program.settings(), "\"2003\"\r\n");
+
+  QTest::keyClick(dir1(), Qt::Key_Up);  // back up to the program folder
+  QTest::keyClick(dir1(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(dir1()->path(), QString::fromStdString(program.path().string()));
+  EXPECT_EQ(program.settings(), "\"velo\"\r\n");
+  EXPECT_EQ(mainWindowRequests->count(), 0);  // opening a folder does not start
+}
+
+// However many folders there are, and whether a long name brings a
+// horizontal scroll bar or not, no folder shows only half its row.
+class FolderRowsTest : public StartScreenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FolderRowsTest, TheFolderListShowsWholeRows) {
+  for (const char* year : {"2001", "2002", "2003", "2004", "2005", "2006", "2007", "2008"})
+    fs::create_directories(program.path() / year);
+  fs::create_directories(program.path() / GetParam());
+  open(program.path());
+  QCoreApplication::processEvents();
+  testing::ExpectWholeRowsWithin(dir1(), TwipsRect(7080, 4680, 2055, 1560));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FolderRowsTest,
+                         ::testing::Values("short", "a_folder_whose_name_is_far_wider_than_the_list"),
+                         [](const auto& info) { return info.index == 0 ? "ShortNames" : "ALongName"; });
 
 TEST_F(StartScreenTest, AFolderChangeThatCannotBeRecordedShowsNothing) {
   fs::create_directories(program.path() / "2003");
