@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -36,7 +37,7 @@ UConverter* Converter() {
     ucnv_setFromUCallBack(c, UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
     if (U_FAILURE(status)) {
       if (c) ucnv_close(c);
-      throw EncodingError(std::string("文字コード CP932 の変換を準備できません（") + u_errorName(status) + "）");
+      throw EncodingError(ConverterMissing(u_errorName(status)));
     }
     return std::unique_ptr<UConverter, ConverterCloser>(c);
   }();
@@ -119,7 +120,7 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
   int32_t units = 0;
   u_strFromUTF8(reinterpret_cast<UChar*>(utf16.data()), static_cast<int32_t>(utf16.size()), &units,
                 utf8.data(), static_cast<int32_t>(utf8.size()), &status);
-  if (U_FAILURE(status)) return "保存する文字列に UTF-8 として正しくないバイトがあります";
+  if (U_FAILURE(status)) return UnstorableText({}, Unstorable::BrokenText);
   utf16.resize(static_cast<std::size_t>(units));
   for (char16_t& c : utf16) c = Cp932Counterpart(c);
 
@@ -135,12 +136,7 @@ std::optional<std::string> TryEncode(std::string_view utf8, std::string& out) {
     UErrorCode ignored = U_ZERO_ERROR;
     ucnv_getInvalidUChars(converter, bad, &badLength, &ignored);
     const std::string character = Utf16ToUtf8(bad, badLength);
-    UChar32 codePoint = 0;
-    int32_t i = 0;
-    U16_NEXT(bad, i, badLength, codePoint);
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
-    return "「" + std::string(utf8) + "」には保存できない文字「" + character + "」（" + code + "）が含まれています";
+    return UnstorableText(std::string(utf8), Unstorable::Character, character);
   }
   out.resize(static_cast<std::size_t>(target - out.data()));
   return std::nullopt;
@@ -214,10 +210,7 @@ std::string DecodeCp932(std::string_view bytes) {
   std::string out;
   std::size_t badOffset = 0;
   if (!TryDecodeCp932(bytes, out, badOffset)) {
-    char byte[8];
-    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(bytes[badOffset])));
-    throw EncodingError("CP932 の文字として読めないバイト " + std::string(byte) + " があります（" +
-                        std::to_string(badOffset + 1) + " バイト目）");
+    throw EncodingError(UnreadableText());
   }
   return out;
 }

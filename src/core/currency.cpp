@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/decimal_digits.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -32,7 +33,7 @@ Integer DivideHalfEven(Integer a, Integer b) {
 }  // namespace
 
 void detail::ThrowCurrencyOverflow() {
-  throw CurrencyOverflow("金額が扱える範囲（およそ ±922兆）を超えています");
+  throw CurrencyOverflow(AmountOutOfRange());
 }
 
 Currency Currency::fromInt(std::int64_t units) {
@@ -41,7 +42,7 @@ Currency Currency::fromInt(std::int64_t units) {
 }
 
 Currency Currency::fromDouble(double value) {
-  if (!std::isfinite(value)) throw CurrencyOverflow("金額として扱えない数値（無限大または非数）です");
+  if (!std::isfinite(value)) throw CurrencyOverflow(AmountOutOfRange());
   // Round the decimal number that the double stands for (its shortest form),
   // so that 0.00025 is a tie like the user sees it, not the binary value just
   // above it.

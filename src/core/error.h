@@ -25,6 +25,14 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// A save that failed before the new contents were in place: the file is as
+// it was. `systemError` is the errno behind it, for a caller that retells the
+// failure for the file the save was meant for.
+struct SaveFailed : FileError {
+  SaveFailed(const std::string& message, int error) : FileError(message), systemError(error) {}
+  int systemError;
+};
+
 // The new contents are in place, but the system could not confirm that they
 // reached the disk (the flush of the folder failed after the rename). The
 // caller must treat the data as saved and tell the user it is unconfirmed,

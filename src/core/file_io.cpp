@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "core/error.h"
+#include "core/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -24,10 +25,8 @@ std::function<int(const fs::path&)>& FolderSyncFault() {
   return fault;
 }
 
-std::string ReasonText(int error) { return SystemErrorText(error); }
-
-[[noreturn]] void ThrowReadError(const fs::path& path, const std::string& reason) {
-  throw FileError("「" + PathText(path) + "」を読み込めません（" + reason + "）");
+[[noreturn]] void ThrowReadError(const fs::path& path, int error) {
+  throw FileError(FileMessage(path, Situation::CannotRead, error));
 }
 
 class FileDescriptor {
@@ -55,10 +54,10 @@ class FileDescriptor {
 
 // Why a save failed, in words for the message.
 struct SaveFailure {
-  std::string reason;
+  int error;  // the errno; ENOSPC for a failure injected by a test
 };
 
-[[noreturn]] void FailSave(int error) { throw SaveFailure{ReasonText(error)}; }
+[[noreturn]] void FailSave(int error) { throw SaveFailure{error}; }
 
 // The temporary file beside the target; removed again unless it was renamed.
 class TempFile {
@@ -131,11 +130,11 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return false;
-    ThrowReadError(path, ReasonText(errno));
+    ThrowReadError(path, errno);
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) ThrowReadError(path, ReasonText(errno));
-  if (S_ISDIR(info.st_mode)) ThrowReadError(path, "ファイルではなくフォルダーです");
+  if (::fstat(fd.get(), &info) != 0) ThrowReadError(path, errno);
+  if (S_ISDIR(info.st_mode)) ThrowReadError(path, EISDIR);
 
   // One byte more than the size, so that the end shows without growing the
   // buffer; it grows only for a file that grew or reports no size.
@@ -146,7 +145,7 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
     const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      ThrowReadError(path, ReasonText(errno));
+      ThrowReadError(path, errno);
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
@@ -155,33 +154,7 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   return true;
 }
 
-std::string SystemErrorText(int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return "アクセスが許可されていません";
-    case ENOSPC:
-    case EDQUOT: return "ディスクの空き容量が足りません";
-    case EROFS: return "読み取り専用の場所のため書き込めません";
-    case EISDIR: return "同じ名前のフォルダーがあります";
-    case ENOENT:
-    case ENOTDIR: return "フォルダーが見つかりません";
-    case EIO: return "ディスクの読み書きでエラーが起きました";
-    case EEXIST: return "同じ名前のファイルかフォルダーがすでにあります";
-    case ENOTEMPTY: return "フォルダーが空ではありません";
-    case EBUSY:
-    case ETXTBSY: return "ほかのプログラムが使用中です";
-    case ENAMETOOLONG: return "ファイルの名前が長すぎます";
-    case EMFILE:
-    case ENFILE: return "開いているファイルが多すぎます";
-    case ENOMEM: return "メモリーが足りません";
-    case EXDEV: return "別のドライブへは移動できません";
-    case ELOOP: return "リンクがたどれません";
-    case EFBIG: return "ファイルが大きすぎます";
-    case ENODEV:
-    case ENXIO: return "装置が見つかりません";
-    default: return "システムのエラーが起きました（番号 " + std::to_string(error) + "）";
-  }
-}
+std::string SystemErrorText(int error) { return ReasonText(ReasonOfSystemError(error), Situation::CannotSave); }
 
 fs::path OwnSidePath(const fs::path& target, std::string_view suffix) {
   static std::atomic<unsigned> counter{0};
@@ -211,10 +184,8 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes, const std::tim
     if (const auto& fault = WriteFault()) {
       try {
         fault(temp.path());
-      } catch (const std::exception& e) {
-        throw SaveFailure{e.what()};
       } catch (...) {
-        throw SaveFailure{"書き込みに失敗しました"};
+        throw SaveFailure{ENOSPC};
       }
     }
     if (modified) {
@@ -225,14 +196,12 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes, const std::tim
     temp.close();
     temp.renameOver(path);
   } catch (const SaveFailure& failure) {
-    throw FileError("「" + PathText(path) + "」を保存できませんでした（" + failure.reason + "）。" +
-                    (existed ? "前の内容はそのまま残っています。" : ""));
+    throw SaveFailed(FileMessage(path, Situation::CannotSave, failure.error, existed), failure.error);
   }
   // Makes the rename itself durable. The new file is in place whatever the
   // outcome, so a failure here is "saved, not confirmed".
   if (const int error = SyncFolder(FolderOf(path)); error != 0)
-    throw SavedUnconfirmed("「" + PathText(path) + "」は保存しましたが、ディスクへの書き込みを確認できませんでした（" +
-                           ReasonText(error) + "）。");
+    throw SavedUnconfirmed(FileMessage(path, Situation::SavedUnconfirmed, error));
 }
 
 fs::path FindFileIgnoringCase(const fs::path& dir, const std::string& name) {

@@ -10,6 +10,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/own_side_files.h"
+#include "core/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -68,11 +69,15 @@ std::optional<std::vector<Pair>> ParseJournal(std::string_view text) {
   return pairs;
 }
 
-std::string JournalProblem(const fs::path& dir, const std::string& why) {
-  return "「" + PathText(dir) + "」で前回中断した保存を仕上げられませんでした（" + why +
-         "）。\n変更の記録「" + std::string(kChangeJournalName) +
-         "」とその保存中のファイルはそのまま残しています。ファイルを開く前に、原因を取り除いてください。";
+// A change left by an earlier run that cannot be finished now.
+FileError LeftUnfinished(Reason reason, int systemError = 0) {
+  return FileError(UnfinishedChange(Unfinished::LeftByEarlierRun, reason, systemError));
 }
+
+// A rename of the change in progress failed; the errno.
+struct RenameFailure {
+  int error;
+};
 
 void RemoveQuietly(const fs::path& path) {
   std::error_code ec;
@@ -86,7 +91,7 @@ void PutInPlace(const fs::path& dir, const std::vector<Pair>& pairs, std::vector
     if (std::rename(staged.c_str(), (dir / pair.target).c_str()) != 0) {
       // Renamed before the interruption: nothing left to do for this pair.
       if (errno == ENOENT) continue;
-      throw FileError(JournalProblem(dir, pair.target + ": " + SystemErrorText(errno)));
+      throw RenameFailure{errno};
     }
     if (done) done->push_back(pair.target);
     Step("renamed " + pair.target);
@@ -100,19 +105,23 @@ std::vector<std::string> FinishInterruptedChange(const fs::path& dir) {
   std::optional<std::string> text;
   try {
     text = ReadWholeFile(journal);
-  } catch (const FileError& e) {
-    throw FileError(JournalProblem(dir, e.what()));
+  } catch (const FileError&) {
+    throw LeftUnfinished(Reason::Other);
   }
   if (!text) return {};
   const std::optional<std::vector<Pair>> pairs = ParseJournal(*text);
-  if (!pairs) throw FileError(JournalProblem(dir, "記録が壊れています"));
+  if (!pairs) throw LeftUnfinished(Reason::Damaged);
 
   std::vector<std::string> done;
-  PutInPlace(dir, *pairs, &done);
+  try {
+    PutInPlace(dir, *pairs, &done);
+  } catch (const RenameFailure& failure) {
+    throw LeftUnfinished(ReasonOfSystemError(failure.error), failure.error);
+  }
   // The renames must be on disk before the journal that records them goes.
-  if (const int error = SyncFolder(dir); error != 0) throw FileError(JournalProblem(dir, SystemErrorText(error)));
+  if (const int error = SyncFolder(dir); error != 0) throw LeftUnfinished(ReasonOfSystemError(error), error);
   if (std::remove(journal.c_str()) != 0 && errno != ENOENT)
-    throw FileError(JournalProblem(dir, SystemErrorText(errno)));
+    throw LeftUnfinished(ReasonOfSystemError(errno), errno);
   SyncFolder(dir);  // a journal that comes back only repeats finished renames
   return done;
 }
@@ -139,6 +148,10 @@ void ReplaceFilesTogether(const fs::path& dir, const std::vector<FileReplacement
       // The new file keeps the permissions of the one it replaces.
       struct stat old {};
       if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(staged.c_str(), old.st_mode & 07777);
+    } catch (const SaveFailed& e) {
+      // Told for the data file itself, which keeps its contents.
+      std::error_code ec;
+      throw notSaved(FileMessage(target, Situation::CannotSave, e.systemError, fs::exists(target, ec)));
     } catch (const Error& e) {
       throw notSaved(std::string(e.what()));
     }
@@ -158,22 +171,19 @@ void ReplaceFilesTogether(const fs::path& dir, const std::vector<FileReplacement
 
   try {
     PutInPlace(dir, pairs, nullptr);
-  } catch (const FileError& e) {
-    throw ChangeNotFinished(std::string(e.what()) +
-                    "\n保存は記録してあり、次にこの年度のフォルダーを開くときに仕上がります。"
-                    "Tarvelo を終了して、もう一度起動してください。");
+  } catch (const RenameFailure& failure) {
+    throw ChangeNotFinished(
+        UnfinishedChange(Unfinished::JustMade, ReasonOfSystemError(failure.error), failure.error));
   }
   // The journal goes only once the renames are on disk; otherwise it stays
   // for the next opening, which repeats what is missing.
   if (const int error = SyncFolder(dir); error != 0)
-    throw SavedUnconfirmed("「" + PathText(dir) + "」のファイルは保存しましたが、ディスクへの書き込みを確認できませんでした（" +
-                           SystemErrorText(error) + "）。");
+    throw SavedUnconfirmed(FilesSavedUnconfirmed(ReasonOfSystemError(error), error));
   RemoveQuietly(dir / kChangeJournalName);
   if (SyncFolder(dir) != 0) unconfirmed = true;
   Step("done");
   if (unconfirmed)
-    throw SavedUnconfirmed("「" + PathText(dir) +
-                           "」のファイルは保存しましたが、ディスクへの書き込みを確認できませんでした。");
+    throw SavedUnconfirmed(FilesSavedUnconfirmed(Reason::Other));
 }
 
 void SetFileSetStepHookForTesting(std::function<void(const std::string&)> hook) { StepHook() = std::move(hook); }

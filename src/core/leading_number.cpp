@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/decimal_digits.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -51,7 +52,7 @@ Currency ReadLeadingNumber(std::string_view text) {
     const std::string shown = number.text.size() > kShown
                                   ? std::string(number.text.substr(0, kShown)) + "…"
                                   : std::string(number.text);
-    throw CurrencyOverflow("数値「" + shown + "」は扱える金額の範囲（およそ ±922兆）を超えています");
+    throw CurrencyOverflow(NumberOutOfRange(shown));
   }
   return Currency::fromRaw(number.negative ? static_cast<std::int64_t>(0 - *units)
                                            : static_cast<std::int64_t>(*units));

@@ -60,12 +60,12 @@ std::string_view RecordReader::nextRawField() {
   skipBlanks();
   // Also after a final comma: a file cut off there is damaged, not a record
   // whose last field is empty.
-  if (pos_ >= data_.size()) fail("ファイルが途中で終わっています（読むべき項目がありません）");
+  if (pos_ >= data_.size()) fail(Damage::EndsEarly);
 
   if (data_[pos_] == '"') {
     const std::size_t begin = pos_ + 1;
     const std::size_t close = data_.find('"', begin);
-    if (close == std::string_view::npos) fail("引用符（\"）で始まる文字列が閉じられていません");
+    if (close == std::string_view::npos) fail(Damage::UnclosedQuote);
     const std::string_view field = data_.substr(begin, close - begin);
     line_ += CountLineEnds(field);
     // Whatever stands between the closing quote and the next comma or line
@@ -95,12 +95,7 @@ void RecordReader::readText(std::string& text) {
   const std::string_view raw = nextRawField();
   std::size_t badOffset = 0;
   if (!TryDecodeCp932(raw, text, badOffset)) {
-    const std::size_t fileOffset = static_cast<std::size_t>(raw.data() - data_.data()) + badOffset;
-    char byte[8];
-    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(data_[fileOffset])));
-    failAtLine(startLine + CountLineEnds(raw.substr(0, badOffset)),
-               "CP932 の文字として読めないバイト " + std::string(byte) + " があります（ファイルの " +
-                   std::to_string(fileOffset + 1) + " バイト目）");
+    failAtLine(startLine + CountLineEnds(raw.substr(0, badOffset)), Damage::UnreadableCharacter);
   }
 }
 
@@ -115,8 +110,8 @@ Currency RecordReader::readNumber() {
   const std::string_view raw = nextRawField();
   try {
     return ReadLeadingNumber(raw);
-  } catch (const CurrencyOverflow& e) {
-    failAtLine(startLine, e.what());
+  } catch (const CurrencyOverflow&) {
+    failAtLine(startLine, Damage::AmountTooLarge);
   }
 }
 
@@ -180,10 +175,10 @@ int RecordReader::readPlainNumberLines(Currency* first, Currency* second, int co
   return done;
 }
 
-void RecordReader::fail(const std::string& what) const { failAtLine(line_, what); }
+void RecordReader::fail(Damage damage) const { failAtLine(line_, damage); }
 
-void RecordReader::failAtLine(int line, const std::string& what) const {
-  throw FileError(name_ + " の " + std::to_string(line) + " 行目: " + what);
+void RecordReader::failAtLine(int line, Damage damage) const {
+  throw FileError(DamagedFileMessage(FileTitle(name_), line, damage));
 }
 
 }  // namespace tarvelo

@@ -13,6 +13,7 @@
 //   4. A number field is read by the leading-number rule; an empty field
 //      (also "") reads as 0.
 // Every failure throws FileError whose message names the file and the line.
+#include "core/messages.h"
 #include <concepts>
 #include <cstddef>
 #include <string>
@@ -60,7 +61,7 @@ class RecordReader {
   int line() const { return line_; }
   const std::string& displayName() const { return name_; }
   // Throws FileError "<name> の <line> 行目: <what>".
-  [[noreturn]] void fail(const std::string& what) const;
+  [[noreturn]] void fail(Damage damage) const;
 
  private:
   // Raw bytes of the next field, without quotes; consumes its delimiter.
@@ -68,7 +69,7 @@ class RecordReader {
   void skipBlanks();
   // Consumes the comma or line end at the position, if there is one.
   void consumeDelimiter();
-  [[noreturn]] void failAtLine(int line, const std::string& what) const;
+  [[noreturn]] void failAtLine(int line, Damage damage) const;
 
   std::string_view data_;
   std::size_t pos_ = 0;

@@ -5,6 +5,7 @@
 #include "core/cp932.h"
 #include "core/decimal_digits.h"
 #include "core/error.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -13,9 +14,9 @@ namespace {
 // break the one-record-per-line layout that other readers count on.
 void CheckFormatCharacters(std::string_view utf8) {
   if (utf8.find('"') != std::string_view::npos)
-    throw EncodingError("「" + std::string(utf8) + "」には二重引用符（\"）が含まれているため保存できません");
+    throw EncodingError(UnstorableText(std::string(utf8), Unstorable::DoubleQuote));
   if (utf8.find_first_of("\r\n") != std::string_view::npos)
-    throw EncodingError("「" + std::string(utf8) + "」には改行が含まれているため保存できません");
+    throw EncodingError(UnstorableText(std::string(utf8), Unstorable::LineBreak));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "core/record_writer.h"
 #include "ledger/month_table_reader.h"
 
@@ -11,7 +12,7 @@ namespace tarvelo {
 
 bool MonthFileReader::hasNextRow() {
   if (in_.atEnd()) return false;
-  if (rows_ == kMaxRows) in_.fail("項目が " + std::to_string(kMaxRows) + " 件を超えています");
+  if (rows_ == kMaxRows) in_.fail(Damage::TooManyItems);
   return true;
 }
 
@@ -95,7 +96,7 @@ void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& di
   try {
     for (const MonthRow& row : rows) total += TotalByTaxMode(DaySum(row.amount), row.attr, taxFactor, Total::WithTax);
   } catch (const CurrencyOverflow&) {
-    throw FileError(displayName + ": 合計が扱える金額の範囲を超えています");
+    throw FileError(SumOutOfRange(FileTitle(displayName)));
   }
 
   PutRows(t, std::move(rows));

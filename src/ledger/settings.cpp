@@ -8,6 +8,7 @@
 #include "core/record_reader.h"
 #include "core/record_writer.h"
 #include "ledger/year_folder_opening.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 
@@ -62,11 +63,10 @@ std::string YearFolderFromBytes(std::string_view bytes) {
     RecordReader in(bytes, kSettingsFileName);
     if (!in.atEnd()) folder = in.readText();
   } catch (const Error&) {
-    throw FileError("設定ファイル「tarvelo.ini」が壊れています。開始画面で年度のフォルダーを選び直してください。");
+    throw FileError(SettingsMessage(SettingsProblem::Damaged));
   }
   if (!IsSafeYearFolder(folder))
-    throw FileError("設定ファイル「tarvelo.ini」の年度フォルダー「" + folder +
-                    "」は使えません。プログラムと同じ場所にあるフォルダーの名前だけを指定できます。");
+    throw FileError(SettingsMessage(SettingsProblem::BadFolder, folder));
   return folder;
 }
 
@@ -76,10 +76,10 @@ std::string ReadSettingsFile(const std::string& appDir) {
   try {
     bytes = ReadWholeFile(path);
   } catch (const FileError&) {
-    throw FileError("設定ファイル「tarvelo.ini」を読み込めません。開始画面で年度のフォルダーを選び直してください。");
+    throw FileError(SettingsMessage(SettingsProblem::CannotRead));
   }
   if (!bytes)
-    throw FileError("設定ファイル「tarvelo.ini」が見つかりません。開始画面で年度のフォルダーを選ぶか「新規」を押してください。");
+    throw FileError(SettingsMessage(SettingsProblem::Missing));
   return YearFolderFromBytes(*bytes);
 }
 

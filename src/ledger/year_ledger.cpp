@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/file_set_change.h"
+#include "core/messages.h"
 #include "ledger/month_table_reader.h"
 
 namespace tarvelo {
@@ -55,7 +56,7 @@ int ReadMonth(YearLedger& y, int m, std::string_view bytes, const std::string& d
       overflowed = true;
     }
   }
-  if (overflowed) throw FileError(displayName + ": 年間の合計が扱える金額の範囲を超えています");
+  if (overflowed) throw FileError(SumOutOfRange(FileTitle(displayName)));
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/error.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -61,13 +62,13 @@ TEST(Cp932Test, RefusesTextWithACharacterOutsideCp932AndNamesIt) {
   } catch (const EncodingError& e) {
     const std::string message = e.what();
     EXPECT_NE(message.find("「寿司🍣」"), std::string::npos) << message;
-    EXPECT_NE(message.find("U+1F363"), std::string::npos) << message;
+    EXPECT_EQ(message, UnstorableText("寿司🍣", Unstorable::Character, "🍣"));
   }
   EXPECT_FALSE(IsCp932Encodable("\xE3\x81"));  // cut in the middle of a UTF-8 character
   EXPECT_THROW(EncodeCp932("\xFF"), EncodingError);
 }
 
-TEST(Cp932Test, RefusesBytesThatAreNotCp932AndNamesTheOffset) {
+TEST(Cp932Test, RefusesBytesThatAreNotCp932AtTheirOffset) {
   const struct {
     std::string bytes;
     std::size_t offset;
@@ -88,9 +89,7 @@ TEST(Cp932Test, RefusesBytesThatAreNotCp932AndNamesTheOffset) {
       DecodeCp932(c.bytes);
       ADD_FAILURE() << "no error for " << c.byteText;
     } catch (const EncodingError& e) {
-      const std::string message = e.what();
-      EXPECT_NE(message.find(c.byteText), std::string::npos) << message;
-      EXPECT_NE(message.find(std::to_string(c.offset + 1) + " バイト目"), std::string::npos) << message;
+      EXPECT_EQ(e.what(), UnreadableText()) << c.byteText;
     }
   }
 }

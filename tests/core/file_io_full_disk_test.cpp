@@ -11,6 +11,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "fixtures/year_folder.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -50,7 +51,7 @@ void SaveOntoFullDisk(const fs::path& folder) {
     WriteWholeFile(file, std::string(1 << 20, '9'));
     FAIL() << "a megabyte fitted onto a 64 KiB disk";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(PathText(file)), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find(FileTitle(file)), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("空き容量"), std::string::npos) << e.what();
   }
   EXPECT_EQ(fixtures::ReadBytes(file), old);

@@ -10,6 +10,7 @@
 
 #include "core/error.h"
 #include "fixtures/year_folder.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -24,7 +25,7 @@ std::set<std::string> NamesIn(const fs::path& dir) {
 }
 
 bool MessageNames(const std::exception& e, const fs::path& file) {
-  return std::string(e.what()).find(PathText(file)) != std::string::npos;
+  return std::string(e.what()).find(FileTitle(file)) != std::string::npos;
 }
 
 class FileIoTest : public ::testing::Test {
@@ -127,8 +128,7 @@ TEST_F(FileIoTest, FolderFlushAfterTheRename) {
     WriteWholeFile(file, "newer");
     FAIL() << "no error";
   } catch (const SavedUnconfirmed& e) {
-    EXPECT_NE(std::string(e.what()).find("保存しましたが"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("ディスクの読み書きでエラーが起きました"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), FileMessage(file, Situation::SavedUnconfirmed, EIO));
   }
   EXPECT_EQ(ReadBytes(file), "newer");
   EXPECT_EQ(NamesIn(dir_.path()), std::set<std::string>{"adl.dat"});
@@ -154,12 +154,12 @@ class SystemErrorTextTest : public ::testing::TestWithParam<ErrorText> {};
 TEST_P(SystemErrorTextTest, IsJapanese) { EXPECT_EQ(SystemErrorText(GetParam().error), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Common, SystemErrorTextTest,
-                         ::testing::Values(ErrorText{ENOSPC, "ディスクの空き容量が足りません"},
-                                           ErrorText{EACCES, "アクセスが許可されていません"},
-                                           ErrorText{EROFS, "読み取り専用の場所のため書き込めません"},
-                                           ErrorText{EIO, "ディスクの読み書きでエラーが起きました"},
-                                           ErrorText{ENOENT, "フォルダーが見つかりません"},
-                                           ErrorText{9999, "システムのエラーが起きました（番号 9999）"}),
+                         ::testing::Values(ErrorText{ENOSPC, "空き容量が足りません"},
+                                           ErrorText{EACCES, "書き込みが許可されていません"},
+                                           ErrorText{EROFS, "読み取り専用の場所です"},
+                                           ErrorText{EIO, "ディスクの読み書きに失敗しました"},
+                                           ErrorText{ENOENT, "保存先のフォルダーが見つかりません"},
+                                           ErrorText{9999, "予期しないエラーが起きました"}),
                          [](const auto& info) { return "errno" + std::to_string(info.param.error); });
 
 TEST_F(FileIoTest, FindFileIgnoringCase) {

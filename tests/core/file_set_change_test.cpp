@@ -15,6 +15,7 @@
 #include "core/own_side_files.h"
 #include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -135,7 +136,11 @@ TEST_F(FileSetChange, AFailureBeforeTheJournalChangesNothingAndLeavesNothing) {
   } catch (const SavedUnconfirmed&) {
     FAIL() << "reported as saved";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("ディスクの空き容量が足りません"), std::string::npos) << e.what();
+    // Told for the data file, which keeps its contents, not for the staged file.
+    EXPECT_NE(std::string(e.what()).find("を保存できません（空き容量が足りません）。ファイルは前の内容のまま残っています。"),
+              std::string::npos)
+        << e.what();
+    EXPECT_EQ(std::string(e.what()).find(".new"), std::string::npos) << e.what();
   }
   EXPECT_EQ(FolderBytes(dir_), ThirteenFiles("old"));
   EXPECT_EQ(NamesIn(dir_).size(), 13u);
@@ -209,7 +214,7 @@ TEST_P(DamagedJournalTest, RenamesNothingAndSaysSo) {
     FinishInterruptedChange(dir);
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(kChangeJournalName), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), UnfinishedChange(Unfinished::LeftByEarlierRun, Reason::Damaged));
   }
   EXPECT_EQ(FolderBytes(dir), before);
 }

@@ -1,4 +1,5 @@
 #include "core/record_reader.h"
+#include "core/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -74,12 +75,13 @@ struct FailureCase {
   const char* name;
   std::string bytes;
   std::string reads;  // 'T' text, 'N' number; the last read fails
-  std::string message;
+  int line;           // the line the message names
+  Damage damage;
 };
 
 class RecordReaderFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(RecordReaderFailureTest, ThrowsFileErrorNamingFileAndLine) {
+TEST_P(RecordReaderFailureTest, ThrowsTheDamagedFileMessageForTheFileAndLine) {
   RecordReader in(GetParam().bytes, "M-5uri.DAT");
   const std::string& reads = GetParam().reads;
   for (std::size_t i = 0; i + 1 < reads.size(); ++i) reads[i] == 'T' ? (void)in.readText() : (void)in.readNumber();
@@ -87,43 +89,30 @@ TEST_P(RecordReaderFailureTest, ThrowsFileErrorNamingFileAndLine) {
     reads.back() == 'T' ? (void)in.readText() : (void)in.readNumber();
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), DamagedFileMessage(DataFileName(5, "uri", "M-5uri.DAT"), GetParam().line, GetParam().damage));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordReaderFailureTest,
     ::testing::Values(
-        FailureCase{"PastTheEnd", "1,2\r\n", "NNN", "M-5uri.DAT の 2 行目: "},
-        FailureCase{"PastTheEndOfAnEmptyFile", "", "T", "M-5uri.DAT の 1 行目: "},
-        FailureCase{"CutOffAfterAComma", "\"a\",\"b\"\r\n1,", "TTNN", "M-5uri.DAT の 2 行目: "},
-        FailureCase{"UnterminatedQuote", "1\r\n\"abc,0\r\n", "NT", "M-5uri.DAT の 2 行目: "},
-        FailureCase{"NotCp932", "\"ok\"\r\n\"a\x80\"", "TT", "M-5uri.DAT の 2 行目: "},
-        FailureCase{"NotCp932InSecondLineOfQuotedText", "\"a\r\n\xFD\"", "T", "M-5uri.DAT の 2 行目: "},
-        FailureCase{"NumberBeyondCurrency", "1\r\n99999999999999999999\r\n", "NN", "M-5uri.DAT の 2 行目: "}),
+        FailureCase{"PastTheEnd", "1,2\r\n", "NNN", 2, Damage::EndsEarly},
+        FailureCase{"PastTheEndOfAnEmptyFile", "", "T", 1, Damage::EndsEarly},
+        FailureCase{"CutOffAfterAComma", "\"a\",\"b\"\r\n1,", "TTNN", 2, Damage::EndsEarly},
+        FailureCase{"UnterminatedQuote", "1\r\n\"abc,0\r\n", "NT", 2, Damage::UnclosedQuote},
+        FailureCase{"NotCp932", "\"ok\"\r\n\"a\x80\"", "TT", 2, Damage::UnreadableCharacter},
+        FailureCase{"NotCp932InSecondLineOfQuotedText", "\"a\r\n\xFD\"", "T", 2, Damage::UnreadableCharacter},
+        FailureCase{"NumberBeyondCurrency", "1\r\n99999999999999999999\r\n", "NN", 2, Damage::AmountTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RecordReaderTest, NotCp932MessageNamesTheByteAndItsOffsetInTheFile) {
-  RecordReader in("\"ok\"\r\n\"a\x80\"", "M-5uri.DAT");
-  in.readText();
-  try {
-    in.readText();
-    FAIL() << "no error";
-  } catch (const FileError& e) {
-    // 0x80 is byte 9 of the file.
-    EXPECT_NE(std::string(e.what()).find("0x80"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find(" 9 バイト目"), std::string::npos) << e.what();
-  }
-}
 
 TEST(RecordReaderTest, FailNamesTheLineOfTheNextField) {
   RecordReader in("\"a\",\"b\"\r\n1,2\r\n", "M-1kei.DAT");
   in.readText();
   in.readText();
   try {
-    in.fail("項目が多すぎます");
+    in.fail(Damage::EndsEarly);
   } catch (const FileError& e) {
-    EXPECT_STREQ(e.what(), "M-1kei.DAT の 2 行目: 項目が多すぎます");
+    EXPECT_EQ(e.what(), DamagedFileMessage(DataFileName(1, "kei", "M-1kei.DAT"), 2, Damage::EndsEarly));
   }
 }
 

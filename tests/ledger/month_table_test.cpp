@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFileTest,
     ::testing::Values(
         DamagedCase{"endsInsideARow", RowsBytes(2).substr(0, RowsBytes(2).size() - 10), "63"},
-        DamagedCase{"moreThanHundredRows", RowsBytes(101), "3201"},
+        DamagedCase{"moreThanHundredRows", RowsBytes(101), "100件を超えています"},
         DamagedCase{"notCp932", "\"a\x81\x7f\",\"\"\r\n" + RowsBytes(1).substr(RowsBytes(1).find('\n') + 1), "1"},
         DamagedCase{"numberBeyondRange",
                     "\"a\",\"\"\r\n99999999999999999999,0\r\n" + RowsBytes(1).substr(RowsBytes(1).find('\n') + 1 + 5),

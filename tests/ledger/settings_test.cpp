@@ -9,6 +9,7 @@
 #include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
 #include "ledger/settings.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 namespace {
@@ -224,7 +225,7 @@ TEST(OpeningAYearFolder, AJournalThatCannotBeFinishedStopsTheOpening) {
     LoadSettings(app.appDir());
     FAIL() << "opened";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(".tarvelo-change"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), UnfinishedChange(Unfinished::LeftByEarlierRun, Reason::Damaged));
   }
   EXPECT_TRUE(fs::exists(year / ".tarvelo-change"));
 }

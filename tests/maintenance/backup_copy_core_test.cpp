@@ -131,7 +131,7 @@ TEST(BackupCopy, ACopyThatFailsPartWaySaysWhatWasAndWasNotCopied) {
   EXPECT_EQ(result.copied, (std::vector<std::string>{"M-0uri.DAT", "M-1uri.DAT", "M-2uri.DAT"}));
   EXPECT_EQ(result.notCopied, (std::vector<std::string>{"M-3uri.DAT", "M-4uri.DAT"}));
   const std::string message = BackupFailureMessage(result);
-  for (const char* part : {"M-2uri.DAT", "M-3uri.DAT", "M-4uri.DAT", "ディスクの空き容量が足りません"})
+  for (const char* part : {"M-2uri.DAT", "M-3uri.DAT", "M-4uri.DAT", "空き容量が足りません"})
     EXPECT_NE(message.find(part), std::string::npos) << message;
   EXPECT_EQ(fixtures::FolderBytes(target).size(), 3u);
 }

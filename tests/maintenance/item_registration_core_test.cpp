@@ -280,7 +280,7 @@ TEST(KindItems, APermissionErrorNamesTheKindAndTheReason) {
       KindBuffers buffers;
       const KindItems read = ReadKindItems(buffers, dataDir, "uri", kFactor);
       const bool named = read.problem.find("「売上」") != std::string::npos &&
-                         read.problem.find("アクセスが許可されていません") != std::string::npos &&
+                         read.problem.find("読み込みが許可されていません") != std::string::npos &&
                          read.problem.find("壊れて") == std::string::npos;
       if (!named) std::fprintf(stderr, "%s\n", read.problem.c_str());
       _exit(!read.usable && named ? 0 : 1);
@@ -315,7 +315,7 @@ TEST(ItemRegistrationFailure, AFailedWriteLeavesTheKindAsItWas) {
     SetWriteFaultForTesting(nullptr);
 
     EXPECT_FALSE(result.written);
-    EXPECT_NE(result.problem.find("ディスクの空き容量が足りません"), std::string::npos) << result.problem;
+    EXPECT_NE(result.problem.find("空き容量が足りません"), std::string::npos) << result.problem;
     EXPECT_NE(result.problem.find("登録前の状態のまま"), std::string::npos) << result.problem;
     EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dataDir), before), std::vector<std::string>{});
   }

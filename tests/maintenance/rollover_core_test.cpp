@@ -207,7 +207,7 @@ TEST(Rollover, AFailedWriteWritesNothingAndARepeatReplacesExistingFiles) {
     } catch (const SavedUnconfirmed&) {
       ADD_FAILURE() << "reported as written";
     } catch (const FileError& e) {
-      EXPECT_NE(std::string(e.what()).find("ディスクの空き容量が足りません"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("空き容量が足りません"), std::string::npos) << e.what();
     }
     SetWriteFaultForTesting(nullptr);
     EXPECT_EQ(NamesIn(app.path()), appBefore);

@@ -94,7 +94,7 @@ TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
     const char* label;
     bool damage;
     const char* said;
-  } cases[] = {{"damaged closing file", true, "M-8uri.DAT"}, {"full disk", false, "ディスクの空き容量が足りません"}};
+  } cases[] = {{"damaged closing file", true, "M-8uri.DAT"}, {"full disk", false, "空き容量が足りません"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     TabHarness t;
