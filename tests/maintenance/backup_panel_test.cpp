@@ -86,7 +86,7 @@ TEST(BackupFrame, TheFolderListsShowWholeRows) {
   for (const fs::path& root : {drives.disk, drives.medium})
     for (int year = 2001; year <= 2009; ++year) fs::create_directories(root / std::to_string(year));
   t.find<DirListBox>("Dir1")->setPath(QString::fromStdString(drives.disk.string()));
-  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + Q("  [USB]"));
+  t.pick("Drive2", QString::fromStdString(drives.medium.string()) + U("  [USB]"));
   QCoreApplication::processEvents();
 
   ExpectWholeRowsWithin(t.find<DirListBox>("Dir1"), TwipsRect(150, 930, 2550, 1560));

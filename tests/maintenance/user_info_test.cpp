@@ -81,7 +81,7 @@ TEST(UserInfoForm, ANewYearSavedAsItStandsGetsTenPercent) {
   TabHarness t;
   t.loadSettings();
   t.click("Command17(0)");
-  EXPECT_TRUE(t.prompts().isEmpty()) << t.prompts().join("\n").toStdString();
+  EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join("\n").toStdString();
   UserInfo inFile;
   ASSERT_TRUE(ReadUserInfo(t.dataDir().string() + "/", inFile));
   EXPECT_EQ(inFile.TaxRate, Currency::fromInt(10));
