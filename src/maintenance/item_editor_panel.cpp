@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "ledger/kind.h"
 #include "maintenance/kind_files.h"
 #include "platform/controls.h"
@@ -154,7 +155,7 @@ void ItemEditorPanel::chooseKind(int index) {
 }
 
 bool ItemEditorPanel::offerRepair() {
-  const std::string kindName = KindDisplayName(kind_);
+  const std::string kindName = KindName(kind_);
   KindRepair repair;
   try {
     repair = PlanKindRepair(settings_.DataDir, kind_);
@@ -215,7 +216,7 @@ void ItemEditorPanel::beginAdding() {
   // A kind that is full cannot take another item; say so before the user
   // composes one.
   if (static_cast<int>(shown_.size()) >= kMaxRows) {
-    dialogs_.message(QString::fromStdString("「" + KindDisplayName(kind_) + "」の項目は " + std::to_string(kMaxRows) +
+    dialogs_.message(QString::fromStdString("「" + KindName(kind_) + "」の項目は " + std::to_string(kMaxRows) +
                                             " 件までしか登録できません。"),
                      Buttons::Ok, Icon::Warning);
     return;

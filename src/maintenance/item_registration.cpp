@@ -1,12 +1,12 @@
 #include "maintenance/item_registration.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/file_set_change.h"
+#include "core/messages.h"
 #include "core/record_writer.h"
 #include "ledger/kind.h"
 #include "maintenance/kind_files.h"
@@ -44,15 +44,6 @@ std::string ProblemOf(const KindFilesCheck& check, const std::string& kindName) 
 
 }  // namespace
 
-std::string KindDisplayName(const std::string& kind) {
-  std::string lower;
-  for (const char c : kind) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == "uri") return "売上";
-  if (lower == "shi") return "仕入";
-  if (lower == "kei") return "経費";
-  return kind;
-}
-
 std::string UnstorableTextProblem(const std::string& what, const std::string& text) {
   try {
     CheckStorableText(text);
@@ -66,7 +57,7 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
   KindItems out;
   MonthTable& table = buffers.table;
   table.FileKind = kind;
-  const std::string kindName = KindDisplayName(kind);
+  const std::string kindName = KindName(kind);
   if (dataDir.empty()) {
     ClearItems(table);
     out.problem = "年度のフォルダーが決まっていないため、項目を読み込めません。";
@@ -107,7 +98,7 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
 RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
                             Currency taxFactor, const std::vector<ItemLine>& shown, const ItemChange& change) {
   RegisterResult result;
-  const std::string kindName = KindDisplayName(kind);
+  const std::string kindName = KindName(kind);
   result.problem = UnstorableTextProblem("項目名", change.name);
   if (result.problem.empty()) result.problem = UnstorableTextProblem("属性", change.attr);
   if (!result.problem.empty()) return result;

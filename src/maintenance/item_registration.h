@@ -27,9 +27,6 @@ struct KindBuffers {
   YearLedger year;
 };
 
-// "売上", "仕入", "経費" for the kind codes (any letter case).
-std::string KindDisplayName(const std::string& kind);
-
 struct KindItems {
   // False when the kind's files cannot safely be rewritten; `problem` says
   // why in words for the user (naming the files).
