@@ -1,6 +1,7 @@
 #include "credit/credit_totals.h"
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
 
@@ -22,7 +23,7 @@ std::optional<CreditSums> KindCreditSums(MonthTable& shared, const std::string& 
       sums.amount += month.amount;
       sums.settled += month.settled;
     } catch (const CurrencyOverflow&) {
-      problems.push_back(MonthFileName(shared.FileMonth, kind) + ": 合計が扱える金額の範囲を超えています");
+      problems.push_back(SumOutOfRange(FileTitle(MonthFilePath(dataDir, shared.FileMonth, kind))));
       return std::nullopt;
     } catch (const Error& e) {
       problems.push_back(e.what());
@@ -38,7 +39,7 @@ std::optional<CreditSums> InRange(const CreditSums& sums, const char* side, std:
     sums.open();
     return sums;
   } catch (const CurrencyOverflow&) {
-    problems.push_back(std::string(side) + "の合計が扱える金額の範囲を超えています");
+    problems.push_back(SumOutOfRange(side));
     return std::nullopt;
   }
 }
@@ -68,7 +69,7 @@ CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, Cu
       totals.payable = InRange({purchases->amount + expenses->amount, purchases->settled + expenses->settled},
                                "買掛", problems);
     } catch (const CurrencyOverflow&) {
-      problems.push_back("買掛の合計が扱える金額の範囲を超えています");
+      problems.push_back(SumOutOfRange("買掛"));
     }
   }
   return totals;
