@@ -3,6 +3,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "core/number_format.h"
 
 namespace tarvelo {
@@ -109,6 +110,9 @@ DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const
   // again each time. The files themselves are read afresh.
   thread_local std::string bytes;
   DailyProfitTable cells;
+  // The figures a sum beyond the range is told of: a kind's file while its
+  // amounts are added, then the month's profits.
+  std::string adding;
   try {
     for (int k = 0; k < 3; ++k) {
       const std::filesystem::path path = MonthFilePath(dataDir, suffix, kDailyKinds[k]);
@@ -116,12 +120,14 @@ DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const
         ParseMonthFileInto(bytes, path.filename().string(), rows);
       else
         rows.clear();
+      adding = FileTitle(path);
       AddKindToDailyProfit(figures, k, rows, taxFactor);
     }
+    adding = MonthName(month) + "の日計損益";
     FinishDailyProfit(figures);
     cells = DailyProfitCells(figures);
   } catch (const CurrencyOverflow&) {
-    throw FileError(std::to_string(month) + "月の金額の合計が扱える範囲を超えています");
+    throw FileError(SumOutOfRange(adding));
   }
 
   selMonth = suffix;

@@ -5,20 +5,11 @@
 #include <QPushButton>
 #include <exception>
 
+#include "core/messages.h"
 #include "platform/controls.h"
 #include "platform/utf8.h"
 
 namespace tarvelo {
-
-namespace {
-
-QString CannotShowMessage(int month, const char* detail) {
-  return QString::fromUtf8("%1月の日計損益を表示できませんでした。データファイルには何も書き込んでいません。\n\n")
-             .arg(month) +
-         QString::fromUtf8(detail);
-}
-
-}  // namespace
 
 DailyProfitTab::DailyProfitTab(MainState& state, Dialogs& dialogs, QWidget* parent)
     : TabPage(parent), state_(state), dialogs_(dialogs) {}
@@ -50,7 +41,7 @@ void DailyProfitTab::chooseMonth(int monthIndex) {
     // The table stays empty and no month is shown as chosen, as after a
     // reset; the user may pick another month or the same one again.
     ClearOptionGroup(grid_.monthGroup);
-    dialogs_.message(CannotShowMessage(month, e.what()), Buttons::Ok, Icon::Warning);
+    dialogs_.message(Utf8(CannotShow(MonthName(month) + "の日計損益", e.what())), Buttons::Ok, Icon::Warning);
     return;
   }
   for (int d = 1; d <= kDays; ++d) {

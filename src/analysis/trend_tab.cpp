@@ -9,6 +9,7 @@
 #include "analysis/trend_figures.h"
 #include "analysis/trend_picture_panel.h"
 #include "core/error.h"
+#include "core/messages.h"
 #include "platform/controls.h"
 #include "platform/line_choice.h"
 #include "platform/utf8.h"
@@ -24,12 +25,6 @@ struct Kind {
 constexpr Kind kKinds[3] = {{"uri", "売上"}, {"shi", "仕入"}, {"kei", "経費"}};
 
 constexpr const char* kHint = "表示する項目を選んでください";
-
-QString CannotLoadMessage(const char* kindWord, const char* detail) {
-  return Utf8("%1のデータファイルを読み込めませんでした。データファイルには何も書き込んでいません。\n\n")
-             .arg(Utf8(kindWord)) +
-         Utf8(detail);
-}
 
 }  // namespace
 
@@ -90,7 +85,7 @@ bool TrendTab::loadYear(bool* anyFileRead) {
         NenLoad(state_.year, state_.month, state_.DataDir(), state_.TaxFactor(), state_.settings.FileMissing);
     if (anyFileRead) *anyFileRead = result.firstMissingMonth != 0;
   } catch (const std::exception& e) {
-    warn(CannotLoadMessage(kKinds[kindIndex_].word, e.what()));
+    warn(Utf8(CannotShow(std::string(kKinds[kindIndex_].word) + "の年間推移", e.what())));
     return false;
   }
   return true;
@@ -134,7 +129,7 @@ void TrendTab::drawItem() {
     showKeyFigures(KeyFigureTextsOf(key, total));
     ui_.picture->drawBars(TrendBars(values, key.highest));
   } catch (const CurrencyOverflow&) {
-    warn(Utf8("金額が大きすぎるため表示できません。"));
+    warn(Utf8(SumTooLargeToShow(ItemTitle(kKinds[kindIndex_].code, selected.first()->text().toStdString()))));
   }
 }
 

@@ -253,4 +253,75 @@ std::string SettingsMessage(SettingsProblem problem, const std::string& folder) 
   return settings + "が見つかりません。開始画面で年度のフォルダーを選ぶか「新規」を押してください。";
 }
 
+// --- The views and entries: credit, settlement, analysis, entry ---
+
+std::string ItemTitle(const std::string& kindCode, const std::string& name) {
+  return KindName(kindCode) + "の項目「" + name + "」";
+}
+
+std::string ItemTitle(int monthIndex, const std::string& kindCode, const std::string& name) {
+  return MonthName(monthIndex) + "の" + ItemTitle(kindCode, name);
+}
+
+std::string CannotShow(const std::string& what, const std::string& cause) {
+  return what + "を表示できません。\n" + cause;
+}
+
+std::string SumTooLargeToShow(const std::string& what) {
+  return what + "の合計が扱える金額の範囲を超えるため、表示できません。データは変更していません。"
+                "金額に誤りがないか確かめてください。";
+}
+
+std::string ItemNotInFile(const std::string& title, const std::string& item) {
+  return title + "に、選んだ項目「" + item + "」が見つかりません。ファイルは変更していません。"
+                 "項目をリストから選び直してください。";
+}
+
+std::string PostingOutOfRange(const std::string& title) {
+  return "この金額を入力すると" + title + "の合計が扱える金額の範囲を超えるため、入力できません。"
+         "データは変更していません。検算電卓の数字を確かめてください。";
+}
+
+std::string CalculatorTotalOutOfRange() {
+  return "検算電卓の合計が扱える金額の範囲を超えているため、入力できません。データは変更していません。"
+         "検算電卓の数字を確かめてください。";
+}
+
+std::string OpeningBalanceRefused(OpeningBalanceProblem problem) {
+  switch (problem) {
+    case OpeningBalanceProblem::NoItemShown:
+      return "前年残を変更する項目が表示されていないため、前年残は変更していません。"
+             "種別のボタンを押し、上のリストから項目を選んでください。";
+    case OpeningBalanceProblem::Empty:
+      return "前年残の金額が入力されていないため、前年残は変更していません。"
+             "金額を入力してから Enter キーを押してください。";
+    case OpeningBalanceProblem::NotWholeNumber:
+      return "入力した前年残は金額として読めないため、前年残は変更していません。"
+             "整数で、桁区切りのカンマを付けずに入力してください（例: 30000、-5000）。";
+    case OpeningBalanceProblem::TooLarge: break;
+  }
+  return "入力した前年残は扱える金額の範囲を超えているため、前年残は変更していません。"
+         "金額に誤りがないか確かめてください。";
+}
+
+std::string OpeningBalanceOutOfRange(const std::string& figure) {
+  return "この前年残では" + figure + "が扱える金額の範囲を超えるため、前年残は変更していません。"
+         "金額に誤りがないか確かめてください。";
+}
+
+std::string MoreItemsThanDecember(const std::string& title, int count, const std::string& decemberTitle,
+                                  int decemberCount) {
+  return title + "には項目が" + std::to_string(count) + "件あり、" + decemberTitle + "の" +
+         std::to_string(decemberCount) +
+         "件より多いため、決算に含められません。ファイルは変更していません。バックアップから元に戻してください。";
+}
+
+std::string FigureTooLargeToPrint(const std::string& figure) {
+  return "「" + figure + "」が扱える金額の範囲を超えるため、決算書類を印刷できません。金額に誤りがないか確かめてください。";
+}
+
+std::string InventoryOutOfRange() {
+  return "棚卸額か税引前利益が扱える金額の範囲を超えるため、税引前利益を計算できません。入力した棚卸額を確かめてください。";
+}
+
 }  // namespace tarvelo

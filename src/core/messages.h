@@ -94,4 +94,43 @@ std::string FilesSavedUnconfirmed(Reason reason, int systemError = 0);
 enum class SettingsProblem { Damaged, BadFolder, CannotRead, Missing };
 std::string SettingsMessage(SettingsProblem problem, const std::string& folder = {});
 
+// --- The views and entries: credit, settlement, analysis, entry ---
+
+// An item as the user knows it: "売上の項目「青葉商事」", and with a month
+// "5月の売上の項目「山田商店」".
+std::string ItemTitle(const std::string& kindCode, const std::string& name);
+std::string ItemTitle(int monthIndex, const std::string& kindCode, const std::string& name);
+
+// What a click could not show ("5月の日計損益", "項目のリスト"), followed on
+// the next line by the cause as another message of the catalogue tells it.
+std::string CannotShow(const std::string& what, const std::string& cause);
+// The figures of `what` (an item) add up beyond the range of amounts, so they
+// cannot be shown.
+std::string SumTooLargeToShow(const std::string& what);
+
+// The item chosen in a list is no longer at its place in the data file
+// `title` (the file changed since the list was made).
+std::string ItemNotInFile(const std::string& title, const std::string& item);
+
+// A posting refused before anything was written: with it the sums of the
+// data file `title` would leave the range of amounts.
+std::string PostingOutOfRange(const std::string& title);
+// The calculator's total itself is beyond the range of amounts.
+std::string CalculatorTotalOutOfRange();
+
+// A previous-year balance that was refused before anything was written.
+enum class OpeningBalanceProblem { NoItemShown, Empty, NotWholeNumber, TooLarge };
+std::string OpeningBalanceRefused(OpeningBalanceProblem problem);
+// A balance that would put `figure` of the item's table ("累計売掛残") beyond
+// the range of amounts.
+std::string OpeningBalanceOutOfRange(const std::string& figure);
+
+// A month file of a kind holds more items than the kind's December file.
+std::string MoreItemsThanDecember(const std::string& title, int count, const std::string& decemberTitle,
+                                  int decemberCount);
+// A figure of the settlement page ("期末棚卸額", "3月の純利益") beyond the range.
+std::string FigureTooLargeToPrint(const std::string& figure);
+// The inventory figures typed put them or the pre-tax profit beyond the range.
+std::string InventoryOutOfRange();
+
 }  // namespace tarvelo

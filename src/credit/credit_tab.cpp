@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "core/number_format.h"
 #include "credit/credit_totals.h"
 #include "ledger/month_table.h"
@@ -41,66 +42,24 @@ const KindHeadings& KindOf(const std::string& code) {
 
 constexpr const char* kChooseItem = "上のリストから項目を選んでください";
 
-constexpr const char* kUnreadable =
-    "ファイルが壊れているおそれがあります。どのファイルにも何も書き込んでいません。\n\n";
-
-QString CannotListMessage(const std::string& detail) {
-  return Utf8("データファイルを読み込めないため、項目を一覧に表示できません。\n") + Utf8(kUnreadable) + Utf8(detail);
-}
-
-QString CannotShowItemMessage(const std::string& detail) {
-  return Utf8("データファイルを読み込めないため、この項目の表を表示できません。\n") + Utf8(kUnreadable) +
-         Utf8(detail);
-}
-
-QString CannotTotalMessage(const std::vector<std::string>& problems) {
-  QString prompt = Utf8("次の理由で、表示できない合計があります。どのファイルにも何も書き込んでいません。\n\n");
-  for (const std::string& problem : problems) prompt += Utf8(problem) + '\n';
-  return prompt.trimmed();
-}
-
-QString TooLargeToShowMessage() { return Utf8("金額が大きすぎるため表示できません。"); }
-
-QString NoItemShownMessage() {
-  return Utf8("前年残を変更する項目が表示されていません。\n種別のボタンを押し、上のリストから項目を選んでください。");
-}
-
-QString EntryMessage(BalanceEntryError error) {
+OpeningBalanceProblem ProblemOf(BalanceEntryError error) {
   switch (error) {
-    case BalanceEntryError::Empty:
-      return Utf8("前年残の金額を入力してください。");
-    case BalanceEntryError::OutOfRange:
-      return Utf8("金額が大きすぎます。前年残は変更していません。");
-    default:
-      return Utf8("前年残は整数で、桁区切りのカンマを付けずに入力してください（例: 30000、-5000）。\n"
-                  "前年残は変更していません。");
+    case BalanceEntryError::Empty: return OpeningBalanceProblem::Empty;
+    case BalanceEntryError::OutOfRange: return OpeningBalanceProblem::TooLarge;
+    default: return OpeningBalanceProblem::NotWholeNumber;
   }
 }
 
-// `what` is the amount of the table that the entered balance would put out of range.
-QString BalanceOutOfRangeMessage(const QString& what) {
-  return Utf8("この前年残では") + what +
-         Utf8("が大きすぎて表示できなくなるため、記録できません。\n前年残は変更していません。");
+// The totals that a problem leaves empty, as the messages name them.
+std::string MissingTotals(const CreditTotals& totals) {
+  if (!totals.receivable && !totals.payable) return "売掛と買掛の合計";
+  return totals.receivable ? "買掛の合計" : "売掛の合計";
 }
 
-QString FileMissingMessage(const QString& file) {
-  return file + Utf8("が見つかりません。\n前年残は変更していません。");
-}
-
-QString CannotReadOpeningMessage(const QString& file, const std::string& detail) {
-  return file + Utf8("を読み込めませんでした。前年残は変更していません。\n") + Utf8(kUnreadable) + Utf8(detail);
-}
-
-QString ItemMissingMessage(const QString& file, const std::string& name) {
-  return file + Utf8("の同じ行に「") + Utf8(name) +
-         Utf8("」が見つかりません。\n前年残は変更していません。項目を選び直してください。");
-}
-
-QString CannotSaveMessage(const QString& file, const std::string& detail) {
-  return file +
-         Utf8("に書き込めませんでした。前年残は変更されていません。\n"
-              "画面にはファイルに保存されている内容を表示しています。\n\n") +
-         Utf8(detail);
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 }  // namespace
@@ -167,7 +126,7 @@ void CreditTab::chooseKind(int kindIndex) {
     TukiLoad(t, state_.DataDir(), state_.TaxFactor());
   } catch (const std::exception& e) {
     t.MonthTotal = Currency();
-    warn(CannotListMessage(e.what()));
+    warn(Utf8(CannotShow("項目のリスト", e.what())));
     return;
   }
   // The list needs only the names; the month total is not wanted here.
@@ -198,9 +157,9 @@ bool CreditTab::loadAndShowItem() {
     showTable(shownTable_);
     return true;
   } catch (const CurrencyOverflow&) {
-    warn(TooLargeToShowMessage());
+    warn(Utf8(SumTooLargeToShow(ItemTitle(shownItem_.kind, shownItem_.name))));
   } catch (const std::exception& e) {
-    warn(CannotShowItemMessage(e.what()));
+    warn(Utf8(CannotShow(ItemTitle(shownItem_.kind, shownItem_.name) + "の表", e.what())));
   }
   // Nothing is shown of an item whose files cannot be read, and no opening
   // balance can be stored for it.
@@ -227,7 +186,7 @@ void CreditTab::showTotals() {
     ui_.payPaid->setText(Amount(totals.payable->settled));
     ui_.payOpen->setText(Amount(totals.payable->open()));
   }
-  if (!totals.problems.empty()) warn(CannotTotalMessage(totals.problems));
+  if (!totals.problems.empty()) warn(Utf8(CannotShow(MissingTotals(totals), Joined(totals.problems))));
 }
 
 // --- the opening balance ----------------------------------------------------------
@@ -240,12 +199,12 @@ void CreditTab::startOpeningEntry() {
 
 void CreditTab::storeOpeningBalance() {
   if (shownItem_.row == 0) {
-    warn(NoItemShownMessage());
+    warn(Utf8(OpeningBalanceRefused(OpeningBalanceProblem::NoItemShown)));
     return;
   }
   const BalanceEntry entry = ReadOpeningBalance(ui_.openingBalance->text().toStdString());
   if (!entry.value) {
-    warn(EntryMessage(entry.error));
+    warn(Utf8(OpeningBalanceRefused(ProblemOf(entry.error))));
     ui_.openingBalance->selectAll();
     return;
   }
@@ -254,43 +213,38 @@ void CreditTab::storeOpeningBalance() {
                                                  *entry.value, state_.TaxFactor());
   switch (result.status) {
     case StoreStatus::Stored:
+    case StoreStatus::SavedUnconfirmed:
       ui_.openingBalance->clear();
       shownTable_ = result.table;
       showTable(shownTable_);
+      if (result.status == StoreStatus::SavedUnconfirmed) warn(Utf8(result.detail));
       break;
     case StoreStatus::FileMissing:
-      warn(FileMissingMessage(openingFileText()));
+      warn(Utf8(FileMessage({openingFileTitle(), Situation::CannotRead, Reason::NotFound})));
       break;
     case StoreStatus::LoadFailed:
-      warn(CannotReadOpeningMessage(openingFileText(), result.detail));
+      warn(Utf8(result.detail));
       break;
     case StoreStatus::ItemMissing:
-      warn(ItemMissingMessage(openingFileText(), shownItem_.name));
+      warn(Utf8(ItemNotInFile(openingFileTitle(), shownItem_.name)));
       break;
     case StoreStatus::OutOfRange:
-      warn(BalanceOutOfRangeMessage(Utf8("前年12月の") + Utf8(KindOf(shownItem_.kind).received)));
+      warn(Utf8(OpeningBalanceOutOfRange("前年12月の" + std::string(KindOf(shownItem_.kind).received))));
       break;
     case StoreStatus::RunningOutOfRange:
-      warn(BalanceOutOfRangeMessage(Utf8(KindOf(shownItem_.kind).running)));
+      warn(Utf8(OpeningBalanceOutOfRange(KindOf(shownItem_.kind).running)));
       break;
     case StoreStatus::SaveFailed: {
-      const QString file = openingFileText();
       const std::string detail = result.detail;
       loadAndShowItem();
-      warn(CannotSaveMessage(file, detail));
+      warn(Utf8(detail));
       break;
     }
   }
 }
 
-QString CreditTab::openingFileText() const {
-  QString name;
-  try {
-    name = Utf8(MonthFilePath(state_.DataDir(), MonthSuffix(0), shownItem_.kind).filename().string());
-  } catch (const std::exception&) {
-    name = Utf8(MonthFileName(MonthSuffix(0), shownItem_.kind));
-  }
-  return Utf8("前年12月の") + Utf8(KindOf(shownItem_.kind).name) + Utf8("のデータファイル「") + name + Utf8("」");
+std::string CreditTab::openingFileTitle() const {
+  return FileTitle(MonthFilePath(state_.DataDir(), MonthSuffix(0), shownItem_.kind));
 }
 
 // --- displays ------------------------------------------------------------------------

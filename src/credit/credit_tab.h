@@ -42,7 +42,7 @@ class CreditTab : public TabPage {
   void forgetShownItem();
   // The previous December's file of the shown item's kind, named with what
   // it is: 前年12月の売上のデータファイル「M-0uri.DAT」.
-  QString openingFileText() const;
+  std::string openingFileTitle() const;
 
   void warn(const QString& prompt);
 

@@ -1,6 +1,7 @@
 #include "credit/credit_totals.h"
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
 
@@ -9,23 +10,30 @@ namespace tarvelo {
 namespace {
 
 // The credit sums of one kind over its thirteen files; records a problem and
-// gives nothing when a file is damaged or a sum leaves the range.
+// gives nothing when a file is damaged or a sum leaves the range. `side`
+// names the totals the kind goes into ("売掛", "買掛").
 std::optional<CreditSums> KindCreditSums(MonthTable& shared, const std::string& dataDir, const std::string& kind,
-                                         Currency taxFactor, std::vector<std::string>& problems) {
+                                         const char* side, Currency taxFactor, std::vector<std::string>& problems) {
   CreditSums sums;
   shared.FileKind = kind;
   for (int m = 0; m < kMonths; ++m) {
     shared.FileMonth = MonthSuffix(m);
+    CreditSums month;
     try {
       TukiLoad(shared, dataDir, taxFactor);
-      const CreditSums month = CreditSumsOfMonth(shared, taxFactor);
-      sums.amount += month.amount;
-      sums.settled += month.settled;
+      month = CreditSumsOfMonth(shared, taxFactor);
     } catch (const CurrencyOverflow&) {
-      problems.push_back(MonthFileName(shared.FileMonth, kind) + ": 合計が扱える金額の範囲を超えています");
+      problems.push_back(SumOutOfRange(FileTitle(MonthFilePath(dataDir, shared.FileMonth, kind))));
       return std::nullopt;
     } catch (const Error& e) {
       problems.push_back(e.what());
+      return std::nullopt;
+    }
+    try {
+      sums.amount += month.amount;
+      sums.settled += month.settled;
+    } catch (const CurrencyOverflow&) {
+      problems.push_back(SumOutOfRange(side));
       return std::nullopt;
     }
   }
@@ -38,7 +46,7 @@ std::optional<CreditSums> InRange(const CreditSums& sums, const char* side, std:
     sums.open();
     return sums;
   } catch (const CurrencyOverflow&) {
-    problems.push_back(std::string(side) + "の合計が扱える金額の範囲を超えています");
+    problems.push_back(SumOutOfRange(side));
     return std::nullopt;
   }
 }
@@ -58,17 +66,17 @@ CreditSums CreditSumsOfMonth(const MonthTable& table, Currency taxFactor) {
 CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, Currency taxFactor) {
   CreditTotals totals;
   std::vector<std::string>& problems = totals.problems;
-  if (const auto sales = KindCreditSums(shared, dataDir, "uri", taxFactor, problems))
+  if (const auto sales = KindCreditSums(shared, dataDir, "uri", "売掛", taxFactor, problems))
     totals.receivable = InRange(*sales, "売掛", problems);
 
-  const auto purchases = KindCreditSums(shared, dataDir, "shi", taxFactor, problems);
-  const auto expenses = KindCreditSums(shared, dataDir, "kei", taxFactor, problems);
+  const auto purchases = KindCreditSums(shared, dataDir, "shi", "買掛", taxFactor, problems);
+  const auto expenses = KindCreditSums(shared, dataDir, "kei", "買掛", taxFactor, problems);
   if (purchases && expenses) {
     try {
       totals.payable = InRange({purchases->amount + expenses->amount, purchases->settled + expenses->settled},
                                "買掛", problems);
     } catch (const CurrencyOverflow&) {
-      problems.push_back("買掛の合計が扱える金額の範囲を超えています");
+      problems.push_back(SumOutOfRange("買掛"));
     }
   }
   return totals;

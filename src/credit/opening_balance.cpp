@@ -172,6 +172,11 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
       WriteWholeFile(path, *patched);
     else
       TukiSave(shared, dataDir);
+  } catch (const SavedUnconfirmed& e) {
+    // The new contents are in place: the balance is stored, only its
+    // durability is in doubt.
+    result.status = StoreStatus::SavedUnconfirmed;
+    result.detail = e.what();
   } catch (const std::exception& e) {
     shared.DaySettled[row] = old;
     return {StoreStatus::SaveFailed, result.openingAmount, {}, e.what()};

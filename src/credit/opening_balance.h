@@ -52,13 +52,14 @@ enum class StoreStatus {
   OutOfRange,         // amount - balance leaves the range of Currency; nothing written
   RunningOutOfRange,  // a running balance of the new table leaves the range; nothing written
   SaveFailed,         // the write failed; the file is as it was
+  SavedUnconfirmed,   // the file holds the new balance, but the disk did not confirm the write
 };
 
 struct StoreResult {
   StoreStatus status = StoreStatus::Stored;
   Currency openingAmount;  // the previous December's tax-adjusted amount, as the file holds it
-  CreditTable table;       // Stored: the item's table with the new balance
-  std::string detail;      // the error text of LoadFailed and SaveFailed
+  CreditTable table;       // Stored, SavedUnconfirmed: the item's table with the new balance
+  std::string detail;      // the message of LoadFailed, SaveFailed and SavedUnconfirmed
 };
 
 // The bytes of a month file of `rowCount` rows, one row to 32 lines, with the

@@ -12,6 +12,7 @@
 
 #include "core/error.h"
 #include "core/fixed_field.h"
+#include "core/messages.h"
 #include "core/number_format.h"
 #include "entry/calculator_panel.h"
 #include "entry/clock_panel.h"
@@ -43,36 +44,6 @@ QString Amount(Currency value) { return Utf8(Format(value, "#,##0 ")); }
 QString MonthLabel(const std::string& fileMonth) {
   return Utf8(NumberText(-std::stoll(fileMonth)) + "月");
 }
-
-QString CannotReadMessage(const QString& file, const std::string& detail) {
-  return Utf8("データファイル「") + file +
-         Utf8("」を読み込めませんでした。ファイルが壊れているおそれがあります。\n"
-              "このファイルには何も書き込んでいません。\n\n") +
-         Utf8(detail);
-}
-
-QString CannotSaveMessage(const QString& file, const std::string& detail) {
-  return Utf8("データファイル「") + file +
-         Utf8("」に書き込めませんでした。今回の入力は保存されていません。\n"
-              "画面にはファイルに保存されている内容を表示しています。\n\n") +
-         Utf8(detail);
-}
-
-QString SavedUnconfirmedMessage(const QString& file, const std::string& detail) {
-  return Utf8("入力はデータファイル「") + file + Utf8("」に保存しましたが、保存の確認で問題が起きました。\n\n") +
-         Utf8(detail);
-}
-
-QString ItemMissingMessage(const QString& file) {
-  return Utf8("選んだ項目がデータファイル「") + file +
-         Utf8("」に見つかりません。\n何も入力していません。項目をリストから選び直してください。");
-}
-
-QString OutOfRangeMessage() {
-  return Utf8("金額が大きすぎるため入力できません。\n何も入力していません。検算電卓の数字を確かめてください。");
-}
-
-QString TooLargeToShowMessage() { return Utf8("金額が大きすぎるため表示できません。"); }
 
 }  // namespace
 
@@ -185,7 +156,7 @@ void EntryTab::chooseMonth(int monthIndex) {
     SetAllEnabled(ui_.dayGroup, false);
     ui_.invoice->setEnabled(false);
     ui_.credit->setEnabled(false);
-    warn(CannotReadMessage(targetFileName(), e.what()));
+    warn(Utf8(CannotShow("項目のリスト", e.what())));
     return;
   }
 
@@ -220,7 +191,7 @@ void EntryTab::chooseItem() {
     showMonthTotal();
     showShare();
   } catch (const CurrencyOverflow&) {
-    warn(TooLargeToShowMessage());
+    warn(Utf8(SumTooLargeToShow(targetItemTitle())));
   }
 
   if (target_.fileKind == kSalesKind) ui_.invoice->setEnabled(IsCredit(attr));
@@ -246,7 +217,7 @@ void EntryTab::startCreditMode() {
     ui_.withoutTax->clear();
     ui_.withTax->setText(Amount(entry_.CreditRowTotal));
   } catch (const CurrencyOverflow&) {
-    warn(TooLargeToShowMessage());
+    warn(Utf8(SumTooLargeToShow(targetItemTitle())));
   }
   ui_.invoice->setEnabled(false);
 }
@@ -256,7 +227,7 @@ void EntryTab::startCreditMode() {
 void EntryTab::postTotal() {
   if (!hasTarget()) return;
   if (!calculator_->totalInRange()) {
-    warn(OutOfRangeMessage());
+    warn(Utf8(CalculatorTotalOutOfRange()));
     return;
   }
   const bool credit = entry_.CreditMode == 1;
@@ -271,24 +242,24 @@ void EntryTab::postTotal() {
         showPosted();
       break;
     case PostStatus::OutOfRange:
-      warn(OutOfRangeMessage());
+      warn(Utf8(PostingOutOfRange(targetFileTitle())));
       break;
     case PostStatus::ItemMissing:
-      warn(ItemMissingMessage(targetFileName()));
+      warn(Utf8(ItemNotInFile(targetFileTitle(), target_.itemName)));
       break;
     case PostStatus::LoadFailed:
-      warn(CannotReadMessage(targetFileName(), result.detail));
+      warn(Utf8(result.detail));
       break;
     case PostStatus::SaveFailed:
       showFileAfterFailedSave();
-      warn(CannotSaveMessage(targetFileName(), result.detail));
+      warn(Utf8(result.detail));
       break;
     case PostStatus::SavedUnconfirmed:
       if (credit)
         showCreditPosted();
       else
         showPosted();
-      warn(SavedUnconfirmedMessage(targetFileName(), result.detail));
+      warn(Utf8(result.detail));
       break;
   }
 }
@@ -427,12 +398,12 @@ void EntryTab::forgetTarget() {
   calculator_->okButton()->setEnabled(false);
 }
 
-QString EntryTab::targetFileName() const {
-  try {
-    return Utf8(MonthFilePath(state_.DataDir(), target_.fileMonth, target_.fileKind).filename().string());
-  } catch (const std::exception&) {
-    return Utf8(MonthFileName(target_.fileMonth, target_.fileKind));
-  }
+std::string EntryTab::targetFileTitle() const {
+  return FileTitle(MonthFilePath(state_.DataDir(), target_.fileMonth, target_.fileKind));
+}
+
+std::string EntryTab::targetItemTitle() const {
+  return ItemTitle(static_cast<int>(-std::stoll(target_.fileMonth)), target_.fileKind, target_.itemName);
 }
 
 void EntryTab::warn(const QString& prompt) { dialogs_.message(prompt, Buttons::Ok, Icon::Warning); }

@@ -70,7 +70,9 @@ class EntryTab : public TabPage {
   // The file and item a posting goes to, as chosen on this tab.
   bool hasTarget() const { return target_.row > 0; }
   void forgetTarget();
-  QString targetFileName() const;
+  // 5月の売上のデータファイル「M-5URI.DAT」, 5月の売上の項目「山田商店」.
+  std::string targetFileTitle() const;
+  std::string targetItemTitle() const;
 
   void warn(const QString& prompt);
 

@@ -1,6 +1,7 @@
 #include "entry/posting.h"
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "ledger/day_sums.h"
 
 namespace tarvelo {
@@ -33,6 +34,19 @@ std::string Reread(MonthTable& table, const std::string& dataDir, Currency taxFa
   } catch (const std::exception& e) {
     return e.what();
   }
+}
+
+std::filesystem::path FileOf(const MonthTable& table, const std::string& dataDir) {
+  return MonthFilePath(dataDir, table.FileMonth, table.FileKind);
+}
+
+// The message for a posting that is in the file although its save or its
+// reading back reported `failure`: saved, with a warning, never "not saved".
+std::string SavedWithWarning(const std::filesystem::path& file, const std::exception& failure) {
+  if (dynamic_cast<const SavedUnconfirmed*>(&failure)) return failure.what();
+  if (const auto* save = dynamic_cast<const SaveFailed*>(&failure))
+    return FileMessage(file, Situation::SavedUnconfirmed, save->systemError);
+  return FileMessage({FileTitle(file), Situation::SavedUnconfirmed, Reason::Other});
 }
 
 }  // namespace
@@ -75,14 +89,14 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
   try {
     TukiSave(table, dataDir);
   } catch (const std::exception& e) {
-    std::string detail = e.what();
     table.DayAmount[row] = oldAmount;
     table.DaySettled[row] = oldSettled;
     const std::string rereadError = Reread(table, dataDir, taxFactor);
-    if (!rereadError.empty()) return {PostStatus::SaveFailed, detail + "\n" + rereadError};
+    if (!rereadError.empty()) return {PostStatus::SaveFailed, std::string(e.what()) + "\n" + rereadError};
     const bool inFile = row <= table.RowCount && table.ItemName[row] == target.itemName &&
                         table.DayAmount[row] == amount && table.DaySettled[row] == settled;
-    return {inFile ? PostStatus::SavedUnconfirmed : PostStatus::SaveFailed, detail};
+    if (inFile) return {PostStatus::SavedUnconfirmed, SavedWithWarning(FileOf(table, dataDir), e)};
+    return {PostStatus::SaveFailed, e.what()};
   }
   try {
     TukiLoad(table, dataDir, taxFactor);
@@ -90,7 +104,7 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
     // The posting is in the file; only reading it back failed. The table
     // holds what was written, and its total is the one of the new file.
     table.MonthTotal = newMonthTotal;
-    return {PostStatus::SavedUnconfirmed, e.what()};
+    return {PostStatus::SavedUnconfirmed, SavedWithWarning(FileOf(table, dataDir), e)};
   }
   return {};
 }

@@ -27,7 +27,7 @@ enum class PostColumn {
 
 enum class PostStatus {
   Posted,       // saved and read back; the table holds the file
-  LoadFailed,   // the file could not be read (damaged); nothing was written
+  LoadFailed,   // the file could not be read; nothing was written
   ItemMissing,  // the file has no row of that name at that position; nothing written
   OutOfRange,   // an amount or a sum would leave the range of Currency; nothing written
   SaveFailed,   // the save failed; the file is as it was and the table holds it
@@ -37,7 +37,7 @@ enum class PostStatus {
 
 struct PostResult {
   PostStatus status = PostStatus::Posted;
-  std::string detail;  // the error text for LoadFailed, SaveFailed and SavedUnconfirmed
+  std::string detail;  // the message for LoadFailed, SaveFailed and SavedUnconfirmed
 };
 
 // Reads the target's file into `table` (FileMonth and FileKind are set to the

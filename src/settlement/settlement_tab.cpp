@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "core/number_format.h"
 #include "platform/print_document.h"
 #include "platform/printed_page_drawer.h"
@@ -31,21 +32,11 @@ constexpr const char* kShowAgain = "再表示";
 constexpr const char* kPrintQuestion = "決算書類を印刷します";
 constexpr const char* kDocumentName = "決算書類";
 
+// Why the statement cannot be shown: what the files say, or the year's
+// figures beyond the range of amounts.
 QString CannotDisplayMessage(const std::exception& e) {
   const bool tooLarge = dynamic_cast<const CurrencyOverflow*>(&e) != nullptr;
-  return Utf8(tooLarge ? "金額が大きすぎるため、決算を計算できません。\n\n"
-                       : "データファイルを読み込めないため、決算を表示できません。\n"
-                         "ファイルには何も書き込んでいません。\n\n") +
-         Utf8(e.what());
-}
-
-QString CannotPrintMessage(const PageFigureTooLarge& e) {
-  return Utf8("「" + e.figure + "」が大きすぎるため、決算書類を印刷できません。\n\n") + Utf8(e.what());
-}
-
-QString TooLargeMessage(const std::exception& e) {
-  return Utf8("棚卸額が大きすぎるため、税引前利益を計算できません。\n入力した金額を確かめてください。\n\n") +
-         Utf8(e.what());
+  return Utf8(CannotShow("決算", tooLarge ? SumOutOfRange("売上・仕入・経費") : std::string(e.what())));
 }
 
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
@@ -169,8 +160,8 @@ bool SettlementTab::confirmInventory(QLineEdit* box) {
   try {
     entry = ConfirmInventory(statement_.NetCumulative, Text(ui_.opening), Text(ui_.closing),
                              box == ui_.opening ? InventoryBox::Opening : InventoryBox::Closing);
-  } catch (const CurrencyOverflow& e) {
-    dialogs_.message(TooLargeMessage(e), Buttons::Ok, Icon::Warning);
+  } catch (const CurrencyOverflow&) {
+    dialogs_.message(Utf8(InventoryOutOfRange()), Buttons::Ok, Icon::Warning);
     return false;
   }
   PreTaxProfit = entry.preTaxProfit;
@@ -213,7 +204,7 @@ void SettlementTab::printStatement() {
   try {
     page = SettlementPage(statement_, input);
   } catch (const PageFigureTooLarge& e) {
-    dialogs_.message(CannotPrintMessage(e), Buttons::Ok, Icon::Warning);
+    dialogs_.message(Utf8(FigureTooLargeToPrint(e.figure)), Buttons::Ok, Icon::Warning);
     return;
   }
   PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });

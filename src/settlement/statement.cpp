@@ -6,6 +6,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
@@ -45,20 +46,19 @@ KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
         }
       }
     } catch (const CurrencyOverflow&) {
-      throw FileError(names[m] + ": 合計が扱える金額の範囲を超えています");
+      throw FileError(SumOutOfRange(FileTitle(names[m])));
     }
   }
 
   if (std::find(present.begin() + 1, present.end(), true) == present.end()) return {};
   for (int m = 1; m <= kStatementMonths; ++m) {
-    if (!present[m]) throw FileError("データファイル「" + names[m] + "」がありません");
+    if (!present[m]) throw FileError(FileMessage({FileTitle(names[m]), Situation::CannotRead, Reason::NotFound}));
   }
   const std::size_t decemberRows = rowCount[kStatementMonths];
   for (int m = 1; m < kStatementMonths; ++m) {
     if (rowCount[m] > decemberRows) {
-      throw FileError("データファイル「" + names[m] + "」の項目数（" + std::to_string(rowCount[m]) +
-                      " 件）が12月のファイル「" + names[kStatementMonths] + "」（" + std::to_string(decemberRows) +
-                      " 件）より多く、決算に含められません");
+      throw FileError(MoreItemsThanDecember(FileTitle(names[m]), static_cast<int>(rowCount[m]),
+                                            FileTitle(names[kStatementMonths]), static_cast<int>(decemberRows)));
     }
   }
   return year;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -167,12 +168,32 @@ TEST_F(ShowDailyProfitTest, ADamagedFileIsNamedAndChangesNothing) {
     show(5);
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("M-5shi.DAT"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), DamagedFileMessage(DataFileName(5, "shi", "M-5shi.DAT"), 15, Damage::EndsEarly));
   }
   EXPECT_EQ(selMonth, "-3");
   EXPECT_EQ(table.FileMonth, "-3");
   EXPECT_EQ(table.FileKind, "URI");
   EXPECT_EQ(table.RowCount, 9);
+}
+
+// A sum beyond the range names the kind's file while its amounts are added,
+// the month's profits after that.
+TEST_F(ShowDailyProfitTest, SumsBeyondTheRangeNameTheirFigures) {
+  const char* const huge = "900000000000000";
+  fixtures::WriteMonthFile(dir, "M-5uri.DAT", {{"A", "無現**", {{1, huge}}}, {"B", "無現**", {{1, huge}}}});
+  fixtures::WriteMonthFile(dir, "M-6uri.DAT", {{"A", "無現**", {{1, huge}}}});
+  fixtures::WriteMonthFile(dir, "M-6shi.DAT", {{"B", "無現**", {{1, "-900000000000000"}}}});
+  const std::vector<std::pair<int, std::string>> cases = {
+      {5, SumOutOfRange(DataFileName(5, "uri", "M-5uri.DAT"))}, {6, SumOutOfRange("6月の日計損益")}};
+  for (const auto& [month, message] : cases) {
+    try {
+      show(month);
+      ADD_FAILURE() << "no error for month " << month;
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
+  EXPECT_EQ(selMonth, "-3");
 }
 
 }  // namespace

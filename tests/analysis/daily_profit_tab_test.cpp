@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "analysis/daily_profit_tab.h"
+#include "core/messages.h"
 #include "analysis_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -165,8 +166,8 @@ TEST_F(DailyProfitTabTest, DamagedFileIsNamedAndLeavesTheTableEmpty) {
   std::ofstream(std::filesystem::path(dataDir_) / "M-4kei.DAT", std::ios::binary) << "\"broken\",\"無現**\"\r\n1,1\r\n";
   clickMonth(3);
   clickMonth(4);
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U("M-4kei.DAT"))) << messages()[0].toStdString();
+  const std::string damage = DamagedFileMessage(DataFileName(4, "kei", "M-4kei.DAT"), 3, Damage::EndsEarly);
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("4月の日計損益", damage))});
   for (int d = 1; d <= 31; ++d) EXPECT_EQ(rowTexts(d), QStringList(9, QString())) << d;
   EXPECT_EQ(totals(), QStringList(9, QString()));
   for (int i = 0; i < 12; ++i) EXPECT_FALSE(checked(indexed("Option3", i))) << i;

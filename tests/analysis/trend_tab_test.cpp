@@ -8,6 +8,7 @@
 #include "analysis/trend_figures.h"
 #include "analysis/trend_picture_panel.h"
 #include "analysis/trend_tab.h"
+#include "core/messages.h"
 #include "analysis_tab_harness.h"
 #include "platform/window_image.h"
 
@@ -187,8 +188,8 @@ TEST_F(TrendTabTest, DamagedFileIsNamedAndNothingIsListed) {
   writeKind("shi", {{"問屋", "無掛月末", {}}});
   std::ofstream(std::filesystem::path(dataDir_) / "M-6shi.DAT", std::ios::binary | std::ios::trunc) << "\"cut\"\r\n1,";
   clickKind(1);
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U("M-6shi.DAT"))) << messages()[0].toStdString();
+  const std::string damage = DamagedFileMessage(DataFileName(6, "shi", "M-6shi.DAT"), 2, Damage::EndsEarly);
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("仕入の年間推移", damage))});
   EXPECT_EQ(listed(), QStringList());
   click(U("Command11"));
   EXPECT_EQ(messages().size(), 2);
@@ -201,8 +202,8 @@ TEST_F(TrendTabTest, FileDamagedAfterTheKindWasChosenEmptiesTheList) {
   ASSERT_EQ(listed(), QStringList({U("問屋")}));
   std::ofstream(std::filesystem::path(dataDir_) / "M-9shi.DAT", std::ios::binary | std::ios::trunc) << "\"cut\"\r\n1,";
   click(U("Command11"));
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U("M-9shi.DAT"))) << messages()[0].toStdString();
+  const std::string damage = DamagedFileMessage(DataFileName(9, "shi", "M-9shi.DAT"), 2, Damage::EndsEarly);
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("仕入の年間推移", damage))});
   EXPECT_EQ(listed(), QStringList());  // no item can be drawn from a year half read
   EXPECT_EQ(keyFigures(), QStringList(5, QString()));
 }

@@ -69,6 +69,64 @@ INSTANTIATE_TEST_SUITE_P(
                     "その後、年度のフォルダーを開き直すと保存が仕上がります。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- The views and entries: credit, settlement, analysis, entry ---
+
+const std::string kDecember = "12月の売上のデータファイル「M-12URI.DAT」";
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, MessageTextTest,
+    ::testing::Values(
+        MessageCase{"ItemOfAKind", ItemTitle("SHI", "問屋"), "仕入の項目「問屋」"},
+        MessageCase{"ItemOfAMonth", ItemTitle(5, "uri", "山田商店"), "5月の売上の項目「山田商店」"},
+        MessageCase{"ViewWithItsCauseOnTheNextLine", CannotShow("5月の日計損益", SumOutOfRange(kMay)),
+                    "5月の日計損益を表示できません。\n" + kMay +
+                        "の合計が扱える金額の範囲を超えるため、計算できません。データは変更していません。"
+                        "金額に誤りがないか確かめてください。"},
+        MessageCase{"SumTooLargeToShow", SumTooLargeToShow("売上の項目「青葉商事」"),
+                    "売上の項目「青葉商事」の合計が扱える金額の範囲を超えるため、表示できません。"
+                    "データは変更していません。金額に誤りがないか確かめてください。"},
+        MessageCase{"ItemNoLongerInFile", ItemNotInFile(kMay, "山田商店"),
+                    kMay + "に、選んだ項目「山田商店」が見つかりません。ファイルは変更していません。"
+                           "項目をリストから選び直してください。"},
+        MessageCase{"PostingWouldLeaveTheRange", PostingOutOfRange(kMay),
+                    "この金額を入力すると" + kMay +
+                        "の合計が扱える金額の範囲を超えるため、入力できません。データは変更していません。"
+                        "検算電卓の数字を確かめてください。"},
+        MessageCase{"OpeningBalanceNotANumber", OpeningBalanceRefused(OpeningBalanceProblem::NotWholeNumber),
+                    "入力した前年残は金額として読めないため、前年残は変更していません。"
+                    "整数で、桁区切りのカンマを付けずに入力してください（例: 30000、-5000）。"},
+        MessageCase{"OpeningBalanceWouldLeaveTheRange", OpeningBalanceOutOfRange("累計売掛残"),
+                    "この前年残では累計売掛残が扱える金額の範囲を超えるため、前年残は変更していません。"
+                    "金額に誤りがないか確かめてください。"},
+        MessageCase{"MonthWithMoreItemsThanDecember", MoreItemsThanDecember(kMay, 4, kDecember, 3),
+                    kMay + "には項目が4件あり、" + kDecember +
+                        "の3件より多いため、決算に含められません。ファイルは変更していません。"
+                        "バックアップから元に戻してください。"},
+        MessageCase{"FigureTooLargeToPrint", FigureTooLargeToPrint("3月の純利益"),
+                    "「3月の純利益」が扱える金額の範囲を超えるため、決算書類を印刷できません。"
+                    "金額に誤りがないか確かめてください。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every text of the views and entries, with sample facts.
+std::vector<std::string> ViewMessages() {
+  const std::string title = DataFileName(0, "URI", "M-0URI.DAT");
+  std::vector<std::string> all = {
+      CannotShow("項目のリスト", FileMessage("M-0URI.DAT", Situation::CannotRead, EACCES)),
+      SumTooLargeToShow(ItemTitle(3, "kei", "家賃")),
+      ItemNotInFile(title, "青葉商事"),
+      PostingOutOfRange(title),
+      CalculatorTotalOutOfRange(),
+      OpeningBalanceOutOfRange("前年12月の入金金額"),
+      MoreItemsThanDecember(title, 101, kDecember, 100),
+      FigureTooLargeToPrint("期首棚卸額"),
+      InventoryOutOfRange(),
+  };
+  for (const OpeningBalanceProblem p : {OpeningBalanceProblem::NoItemShown, OpeningBalanceProblem::Empty,
+                                        OpeningBalanceProblem::NotWholeNumber, OpeningBalanceProblem::TooLarge})
+    all.push_back(OpeningBalanceRefused(p));
+  return all;
+}
+
 // Every text the catalogue can make, with sample facts.
 std::vector<std::string> EveryMessage() {
   std::vector<std::string> all;
@@ -94,6 +152,7 @@ std::vector<std::string> EveryMessage() {
   for (const SettingsProblem p :
        {SettingsProblem::Damaged, SettingsProblem::BadFolder, SettingsProblem::CannotRead, SettingsProblem::Missing})
     all.push_back(SettingsMessage(p, "2004"));
+  for (const std::string& message : ViewMessages()) all.push_back(message);
   return all;
 }
 

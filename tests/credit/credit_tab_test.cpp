@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "core/messages.h"
 #include "credit_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -141,8 +142,9 @@ TEST_F(CreditTabTest, ADamagedFileIsNamedAndTheTabStaysUsable) {
   const auto before = folder();
   clickKind("売上");
   clickItem(0);
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U("M-4uri.DAT"))) << messages()[0].toStdString();
+  // The ledger tells what is wrong with the file, once.
+  const std::string damage = DamagedFileMessage(DataFileName(4, "uri", "M-4uri.DAT"), 34, Damage::EndsEarly);
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("売上の項目「青葉商事」の表", damage))});
   EXPECT_EQ(cell("Label106", 1), QString());
   EXPECT_FALSE(button("Command13")->isEnabled());
 
@@ -154,7 +156,7 @@ TEST_F(CreditTabTest, ADamagedFileIsNamedAndTheTabStaysUsable) {
   // The totals show the side whose files could be read.
   click("Command22");
   ASSERT_EQ(messages().size(), 2);
-  EXPECT_TRUE(messages()[1].contains(U("M-4uri.DAT"))) << messages()[1].toStdString();
+  EXPECT_EQ(messages()[1], U(CannotShow("売掛の合計", damage)));
   EXPECT_EQ(text("Label102"), QString());
   EXPECT_EQ(text("Label104"), QString());
   EXPECT_EQ(text("Label109"), U("1,300"));

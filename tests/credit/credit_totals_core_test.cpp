@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -106,6 +107,50 @@ TEST(CreditTotalsDamagedTest, ADamagedFileEmptiesOnlyItsSideAndIsNamed) {
   ASSERT_EQ(totals.problems.size(), 1u);
   EXPECT_NE(totals.problems[0].find("M-9kei.DAT"), std::string::npos) << totals.problems[0];
 }
+
+// Sums beyond the range: the file whose own credit sums leave it is named;
+// a range left only by adding months or kinds names the side.
+struct RangeCase {
+  const char* name;
+  std::map<std::string, KindFiles> kinds;
+  bool receivableShown, payableShown;
+  std::string problem;
+};
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class CreditTotalsRangeTest : public ::testing::TestWithParam<RangeCase> {
+ protected:
+  void SetUp() override { dataDir_ = app_.yearDir("2003"); }
+  fixtures::TempAppDir app_;
+  std::string dataDir_;
+  MonthTable shared_;
+};
+
+const char* const kHuge = "900000000000000";
+const Row kHugeCredit{"掛先", "無掛月末", {{1, kHuge}}, {}};
+
+TEST_P(CreditTotalsRangeTest, NamesWhatLeftTheRange) {
+  const RangeCase& c = GetParam();
+  for (const auto& [kind, files] : c.kinds) fixtures::WriteKind(dataDir_, kind, files.rows, files.perMonth);
+
+  const CreditTotals totals = LoadCreditTotals(shared_, dataDir_, kFactor);
+  EXPECT_EQ(totals.receivable.has_value(), c.receivableShown);
+  EXPECT_EQ(totals.payable.has_value(), c.payableShown);
+  EXPECT_EQ(totals.problems, std::vector<std::string>{c.problem});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, CreditTotalsRangeTest,
+    ::testing::Values(
+        RangeCase{"SettledAmountsOfOneFile",
+                  {{"uri", {{kEmptyCredit}, {{3, {{"掛先", "無掛月末", {}, {{1, kHuge}, {2, kHuge}}}}}}}}},
+                  false, true, SumOutOfRange("3月の売上のデータファイル「M-3uri.DAT」")},
+        RangeCase{"SalesOfTwoMonths", {{"uri", {{kEmptyCredit}, {{1, {kHugeCredit}}, {2, {kHugeCredit}}}}}},
+                  false, true, SumOutOfRange("売掛")},
+        RangeCase{"PurchasesAndExpensesTogether",
+                  {{"shi", {{kEmptyCredit}, {{1, {kHugeCredit}}}}}, {"kei", {{kEmptyCredit}, {{1, {kHugeCredit}}}}}},
+                  true, false, SumOutOfRange("買掛")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvelo

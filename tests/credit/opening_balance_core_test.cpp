@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "core/record_writer.h"
 #include "fixtures/year_folder.h"
 
@@ -85,7 +87,10 @@ class StoreOpeningBalanceTest : public ::testing::Test {
     fixtures::WriteKind(dataDir_, "uri", {first_, item_, last_}, {{0, {first_, item_, last_}}});
     fixtures::WriteKind(dataDir_, "shi", {first_});
   }
-  void TearDown() override { SetWriteFaultForTesting(nullptr); }
+  void TearDown() override {
+    SetWriteFaultForTesting(nullptr);
+    SetFolderSyncFaultForTesting(nullptr);
+  }
 
   std::filesystem::path file(const std::string& name) const { return std::filesystem::path(dataDir_) / name; }
   StoreResult store(const CreditItem& item, double balance, const CreditTable& shown = {}) {
@@ -341,6 +346,19 @@ TEST_F(StoreOpeningBalanceTest, AFailedWriteLeavesFileAndTableAsTheFileHasThem) 
   EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), before);
   EXPECT_EQ(shared_.DaySettled[2][10], Yen(300));
   EXPECT_EQ(shared_.DaySettled[2][31], Yen(50.5));
+}
+
+TEST_F(StoreOpeningBalanceTest, AWriteTheDiskDidNotConfirmIsStored) {
+  SetFolderSyncFaultForTesting([](const std::filesystem::path&) { return EIO; });
+
+  const StoreResult result = store({"uri", 2, "株式会社ｱｵﾊﾞ, 本社"}, 2000);
+  EXPECT_EQ(result.status, StoreStatus::SavedUnconfirmed);
+  EXPECT_EQ(result.detail, FileMessage(file("M-0uri.DAT"), Situation::SavedUnconfirmed, EIO));
+  Row stored = item_;
+  stored.settled = {{31, "10000"}};
+  EXPECT_EQ(fixtures::ReadBytes(file("M-0uri.DAT")), fixtures::MonthFileBytes({first_, stored, last_}));
+  EXPECT_EQ(shared_.DaySettled[2][31], Yen(10000));
+  EXPECT_EQ(result.table.month[0].balance, Yen(2000));
 }
 
 }  // namespace

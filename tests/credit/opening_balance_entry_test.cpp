@@ -3,6 +3,7 @@
 // that must change neither table nor file.
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "credit_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -22,7 +23,11 @@ class OpeningBalanceEntryTest : public CreditTabTest {
                          {2, {cash_, {"青葉商事", "無掛20日", {}, {{20, "5000"}}}, other_}}});
     fixtures::WriteKind(dataDir_, "kei", {{"電気代", "無掛25日", {{1, "2000"}}, {}}});
   }
-  void TearDown() override { SetWriteFaultForTesting(nullptr); }
+  void TearDown() override {
+    SetWriteFaultForTesting(nullptr);
+    SetFolderSyncFaultForTesting(nullptr);
+  }
+  std::string december() const { return DataFileName(0, "uri", "M-0uri.DAT"); }
 
   void showItem() {
     clickKind("売上");
@@ -106,7 +111,7 @@ TEST_F(OpeningBalanceEntryTest, TheBalanceGoesToTheShownItemWhateverWasReadInBet
 struct BadEntryCase {
   const char* name;
   const char* typed;
-  const char* messagePart;
+  OpeningBalanceProblem problem;
 };
 void PrintTo(const BadEntryCase& c, std::ostream* os) { *os << c.name; }
 
@@ -120,20 +125,20 @@ TEST_P(OpeningBalanceBadEntryTest, ChangesNeitherTableNorFile) {
 
   enterOpeningBalance(U(GetParam().typed));
 
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U(GetParam().messagePart))) << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(OpeningBalanceRefused(GetParam().problem))});
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
   EXPECT_EQ(entry()->text(), U(GetParam().typed));  // left to be corrected
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, OpeningBalanceBadEntryTest,
-                         ::testing::Values(BadEntryCase{"Empty", "", "入力してください"},
-                                           BadEntryCase{"Separators", "30,000", "桁区切り"},
-                                           BadEntryCase{"Fraction", "2000.5", "整数"},
-                                           BadEntryCase{"Text", "abc", "整数"},
-                                           BadEntryCase{"TooLarge", "99999999999999999", "大きすぎ"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OpeningBalanceBadEntryTest,
+    ::testing::Values(BadEntryCase{"Empty", "", OpeningBalanceProblem::Empty},
+                      BadEntryCase{"Separators", "30,000", OpeningBalanceProblem::NotWholeNumber},
+                      BadEntryCase{"Fraction", "2000.5", OpeningBalanceProblem::NotWholeNumber},
+                      BadEntryCase{"Text", "abc", OpeningBalanceProblem::NotWholeNumber},
+                      BadEntryCase{"TooLarge", "99999999999999999", OpeningBalanceProblem::TooLarge}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpeningBalanceEntryTest, FullWidthDigitsAreReadAsDigits) {
   showItem();
@@ -152,7 +157,7 @@ TEST_F(OpeningBalanceEntryTest, EnterWithNoItemShownWritesNothing) {
 
   enter("Text12", "2000");
 
-  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages(), QStringList{U(OpeningBalanceRefused(OpeningBalanceProblem::NoItemShown))});
   EXPECT_EQ(cell("Label130", 0), QString());
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
 }
@@ -166,9 +171,7 @@ TEST_F(OpeningBalanceEntryTest, AnItemNoLongerInItsRowIsRefused) {
 
   enterOpeningBalance("2000");
 
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U("M-0uri.DAT"))) << messages()[0].toStdString();
-  EXPECT_TRUE(messages()[0].contains(U("青葉商事"))) << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(ItemNotInFile(december(), "青葉商事"))});
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
 }
@@ -186,9 +189,7 @@ TEST_F(OpeningBalanceEntryTest, ABalanceWhoseRunningBalanceCannotBeShownIsRefuse
 
   enterOpeningBalance("922337203685477");
 
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_TRUE(messages()[0].contains(U("累計支払残が大きすぎて"))) << messages()[0].toStdString();
-  EXPECT_TRUE(messages()[0].contains(U("前年残は変更していません。"))) << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(OpeningBalanceOutOfRange("累計支払残"))});
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
   // The balance can still be corrected.
@@ -205,9 +206,7 @@ TEST_F(OpeningBalanceEntryTest, AMissingPreviousDecemberFileIsNamed) {
 
   enterOpeningBalance("2000");
 
-  ASSERT_EQ(messages().size(), 1u);
-  EXPECT_TRUE(messages()[0].startsWith(U("前年12月の売上のデータファイル「M-0uri.DAT」が見つかりません。")))
-      << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(FileMessage({december(), Situation::CannotRead, Reason::NotFound}))});
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
 }
@@ -216,14 +215,24 @@ TEST_F(OpeningBalanceEntryTest, AFailedWriteIsNamedAndTheTableShowsTheFile) {
   showItem();
   const QStringList shown = table();
   const auto before = folder();
-  SetWriteFaultForTesting([](const std::filesystem::path&) { throw FileError("ディスクがいっぱいです"); });
+  SetWriteFaultForTesting([](const std::filesystem::path&) { throw FileError("disk full"); });
 
   enterOpeningBalance("2000");
 
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(U("M-0uri.DAT"))) << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(FileMessage(file("M-0uri.DAT"), Situation::CannotSave, ENOSPC, true))});
   EXPECT_EQ(table(), shown);
   EXPECT_EQ(fixtures::DifferingFiles(before, folder()), std::vector<std::string>{});
+}
+
+TEST_F(OpeningBalanceEntryTest, AWriteTheDiskDidNotConfirmIsToldAsStored) {
+  showItem();
+  SetFolderSyncFaultForTesting([](const std::filesystem::path&) { return EIO; });
+
+  enterOpeningBalance("2000");
+
+  EXPECT_EQ(messages(), QStringList{U(FileMessage(file("M-0uri.DAT"), Situation::SavedUnconfirmed, EIO))});
+  EXPECT_EQ(cell("Label108", 0), U("2,000"));
+  EXPECT_EQ(entry()->text(), QString());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The verification calculator and the posting of its total, as a user types
 // and clicks; the month files are checked byte for byte.
 #include <QSignalSpy>
+#include <cerrno>
 #include <stdexcept>
 
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "entry_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -24,7 +26,10 @@ class EntryPostingTest : public EntryTabTest {
     writeMonth("M-6URI.DAT", kMaySales);
     june_ = bytes("M-6URI.DAT");
   }
-  void TearDown() override { SetWriteFaultForTesting(nullptr); }
+  void TearDown() override {
+    SetWriteFaultForTesting(nullptr);
+    SetFolderSyncFaultForTesting(nullptr);
+  }
 
   void expectMayFile(Row cash, Row credit, Row counter) {
     EXPECT_EQ(bytes("M-5URI.DAT"), fixtures::MonthFileBytes({cash, credit, counter}));
@@ -171,8 +176,7 @@ TEST_F(EntryPostingTest, NeverPostsToAnItemTheUserDidNotChoose) {
   clickMonth(7);
   typeLine(0, "10", "1");
   click("Command5");
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains("M-7URI.DAT")) << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(ItemNotInFile(DataFileName(7, "URI", "M-7URI.DAT"), kCash.name))});
   EXPECT_EQ(bytes("M-7URI.DAT"), july);
   EXPECT_EQ(bytes("M-5URI.DAT"), fixtures::MonthFileBytes(kMaySales));
   EXPECT_EQ(text("Label8"), "10");  // the figures stay for another try
@@ -223,6 +227,7 @@ struct RangeCase {
   const char* name;
   const char* first;
   const char* second;
+  bool calculatorTotal;  // the calculator's total itself is beyond the range
 };
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -233,7 +238,10 @@ TEST_P(PostingOutOfRangeTest, RefusedWithAMessageAndTheFiguresKept) {
   typeLine(0, GetParam().first, GetParam().second);
   const QString total = text("Label8");
   click("Command5");
-  ASSERT_EQ(messages().size(), 1);
+  const std::string message = GetParam().calculatorTotal
+                                  ? CalculatorTotalOutOfRange()
+                                  : PostingOutOfRange(DataFileName(5, "URI", "M-5URI.DAT"));
+  EXPECT_EQ(messages(), QStringList{U(message)});
   EXPECT_EQ(dialogs_.shown()[0].icon, Icon::Warning);
   EXPECT_EQ(bytes("M-5URI.DAT"), fixtures::MonthFileBytes(kMaySales));
   EXPECT_EQ(text("Text4(0)"), U(GetParam().first));
@@ -244,10 +252,10 @@ TEST_P(PostingOutOfRangeTest, RefusedWithAMessageAndTheFiguresKept) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overflow, PostingOutOfRangeTest,
-    ::testing::Values(RangeCase{"Figure", "99999999999999999", "1"},  // shows 桁あふれ
-                      RangeCase{"Product", "900000000000000", "2"},
+    ::testing::Values(RangeCase{"Figure", "99999999999999999", "1", true},  // shows 桁あふれ
+                      RangeCase{"Product", "900000000000000", "2", true},
                       // Fits the calculator, but not the settled amount (x 1.05) of the cash item.
-                      RangeCase{"SettledAmount", "900000000000000", "1"}),
+                      RangeCase{"SettledAmount", "900000000000000", "1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryPostingTest, OutOfRangeFigureShowsInTheCalculator) {
@@ -264,8 +272,7 @@ TEST_F(EntryPostingTest, FailedSaveIsNamedAndTheScreenShowsTheFile) {
   SetWriteFaultForTesting([](const std::filesystem::path&) { throw std::runtime_error("disk full"); });
   click("Command5");
 
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains("M-5URI.DAT")) << messages()[0].toStdString();
+  EXPECT_EQ(messages(), QStringList{U(FileMessage(file("M-5URI.DAT"), Situation::CannotSave, ENOSPC, true))});
   expectMayFile(kCash, kCredit, kCounter);
   EXPECT_EQ(text("Text1(0)"), U("1,000 "));
   EXPECT_EQ(text("Text2"), U("2,000 "));
@@ -278,6 +285,16 @@ TEST_F(EntryPostingTest, FailedSaveIsNamedAndTheScreenShowsTheFile) {
   cash.amount[1] = "1500";
   cash.settled[1] = "1575";
   expectMayFile(cash, kCredit, kCounter);
+}
+
+TEST_F(EntryPostingTest, ASaveTheDiskDidNotConfirmIsShownAsPostedWithAWarning) {
+  choose("売上", 5, 0, 1);
+  typeLine(0, "500", "1");
+  SetFolderSyncFaultForTesting([](const std::filesystem::path&) { return EIO; });
+  click("Command5");
+
+  EXPECT_EQ(messages(), QStringList{U(FileMessage(file("M-5URI.DAT"), Situation::SavedUnconfirmed, EIO))});
+  EXPECT_EQ(text("Text1(0)"), U("1,500 "));
 }
 
 TEST_F(EntryPostingTest, EnterMovesAlongTheTabOrderAndIsNotTyped) {

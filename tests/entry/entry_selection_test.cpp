@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <fstream>
 
+#include "core/messages.h"
 #include "entry_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -212,8 +213,8 @@ TEST_F(EntryTabTest, DamagedMonthFileIsNamedAndLeftAlone) {
   clickMonth(4);
   clickItem(0);
   clickMonth(5);
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains("M-5URI.DAT")) << messages()[0].toStdString();
+  const std::string damage = DamagedFileMessage(DataFileName(5, "URI", "M-5URI.DAT"), 91, Damage::EndsEarly);
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("項目のリスト", damage))});
   EXPECT_EQ(dialogs_.shown()[0].icon, Icon::Warning);
   EXPECT_EQ(list()->count(), 0);
   EXPECT_EQ(text("Label91"), "");

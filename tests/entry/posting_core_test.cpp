@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
 
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -125,7 +127,7 @@ TEST_P(PostingRefusalTest, WritesNothing) {
     EXPECT_EQ(fixtures::ReadBytes(file("M-5URI.DAT")), c.fileBytes);
   }
   if (c.expected == PostStatus::LoadFailed) {
-    EXPECT_NE(result.detail.find("M-5URI.DAT"), std::string::npos) << result.detail;
+    EXPECT_EQ(result.detail, DamagedFileMessage(DataFileName(5, "URI", "M-5URI.DAT"), 57, Damage::EndsEarly));
   }
 }
 
@@ -155,7 +157,7 @@ TEST_F(PostingTest, FailedSaveLeavesTheFileAndShowsWhatItHolds) {
 
   const PostResult result = post({"URI", "-5", 1, "山田商店"}, 5, 50);
   EXPECT_EQ(result.status, PostStatus::SaveFailed);
-  EXPECT_NE(result.detail.find("M-5URI.DAT"), std::string::npos) << result.detail;
+  EXPECT_EQ(result.detail, FileMessage(file("M-5URI.DAT"), Situation::CannotSave, ENOSPC, true));
   EXPECT_EQ(fixtures::ReadBytes(file("M-5URI.DAT")), before);
   EXPECT_EQ(table_.DayAmount[1][5], Yen(100));
   EXPECT_EQ(table_.DaySettled[1][5], Yen(105));
@@ -175,8 +177,21 @@ TEST_F(PostingTest, SavedButNotReadBackGivesTheNewMonthTotal) {
 
   const PostResult result = post({"URI", "-5", 1, "山田商店"}, 5, 50);
   EXPECT_EQ(result.status, PostStatus::SavedUnconfirmed);
+  // Told as saved, with a warning, never as a file left unchanged.
+  EXPECT_EQ(result.detail,
+            FileMessage({DataFileName(5, "URI", "M-5URI.DAT"), Situation::SavedUnconfirmed, Reason::Other}));
   EXPECT_EQ(table_.DayAmount[1][5], Yen(150));
   EXPECT_EQ(table_.MonthTotal, Yen(457));  // Int(150 x 1.05) + 300
+}
+
+TEST_F(PostingTest, SavedButNotConfirmedByTheDiskIsToldAsSaved) {
+  fixtures::WriteMonthFile(dataDir_, "M-5URI.DAT", {{"山田商店", "外現**", {{5, "100"}}, {{5, "105"}}}});
+  SetFolderSyncFaultForTesting([](const std::filesystem::path&) { return EIO; });
+
+  const PostResult result = post({"URI", "-5", 1, "山田商店"}, 5, 50);
+  EXPECT_EQ(result.status, PostStatus::SavedUnconfirmed);
+  EXPECT_EQ(result.detail, FileMessage(file("M-5URI.DAT"), Situation::SavedUnconfirmed, EIO));
+  EXPECT_EQ(table_.DayAmount[1][5], Yen(150));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include "core/fixed_field.h"
+#include "core/messages.h"
 #include "platform/fonts.h"
 #include "settlement_tab_harness.h"
 
@@ -253,8 +254,7 @@ TEST_F(SettlementPrintTest, AFigureTooLargeToPrintIsNamed) {
   box("Text7")->setText(QStringLiteral("99999999999999999999"));  // typed, not confirmed
   clickPrint();
   ASSERT_EQ(messages().size(), 2);
-  EXPECT_TRUE(messages()[1].startsWith(U("「期末棚卸額」が大きすぎるため、決算書類を印刷できません。")))
-      << messages()[1].toStdString();
+  EXPECT_EQ(messages()[1], U(FigureTooLargeToPrint("期末棚卸額")));
   EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
   EXPECT_TRUE(surfaces_.made.empty());
 }

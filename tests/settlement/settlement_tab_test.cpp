@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "core/messages.h"
 #include "fixtures/whole_rows.h"
 
 #include "settlement_tab_harness.h"
@@ -135,8 +136,9 @@ TEST_F(SettlementTabTest, AMissingFileIsNamedAndNothingIsShownOrPrintable) {
   box("Text6")->setText(QStringLiteral("100"));
   std::filesystem::remove(dataDir() / "M-6shi.DAT");
   clickShow();
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(messages()[0].contains(QStringLiteral("M-6shi.DAT"))) << messages()[0].toStdString();
+  const std::string missing =
+      FileMessage({DataFileName(6, "shi", "M-6shi.DAT"), Situation::CannotRead, Reason::NotFound});
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("決算", missing))});
   for (int n = 59; n <= 67; ++n) EXPECT_TRUE(cell(n, 0).isEmpty()) << n;
   for (int n = 68; n <= 76; ++n) EXPECT_TRUE(text(QStringLiteral("Label%1").arg(n)).isEmpty()) << n;
   EXPECT_TRUE(text("Label79").isEmpty());
@@ -149,6 +151,16 @@ TEST_F(SettlementTabTest, AMissingFileIsNamedAndNothingIsShownOrPrintable) {
   // (its net profit was 3,173).
   enter("Text6", QStringLiteral("1500"));
   EXPECT_EQ(text("Label79"), QStringLiteral("-1,500"));
+}
+
+TEST_F(SettlementTabTest, AYearWhoseSumsLeaveTheRangeIsNotShown) {
+  // Two months of 900,000,000,000,000 each: every file is readable, the
+  // year's total is not.
+  const fixtures::Row huge{"A", "無現**", {{1, "900000000000000"}}};
+  fixtures::WriteKind(dataDir(), "uri", {{"A", "無現**", {}}}, {{1, {huge}}, {2, {huge}}});
+  clickShow();
+  EXPECT_EQ(messages(), QStringList{U(CannotShow("決算", SumOutOfRange("売上・仕入・経費")))});
+  EXPECT_FALSE(button("Command15")->isEnabled());
 }
 
 // Both sample years, written by another program: the year 2003 of a small
@@ -264,7 +276,7 @@ TEST_F(SettlementTabTest, AnInventoryTooLargeIsRefusedWithAMessage) {
   WriteSmallYear(dataDir());
   clickShow();
   enter("Text6", QStringLiteral("99999999999999999999"));
-  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(messages(), QStringList{U(InventoryOutOfRange())});
   EXPECT_EQ(box("Text6")->text(), QStringLiteral("99999999999999999999"));
   EXPECT_EQ(text("Label79"), U("3,173 "));
   EXPECT_EQ(text("Label100"), U("期首棚卸額を入力してください"));

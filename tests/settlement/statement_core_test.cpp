@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 #include "settlement/statement_screen.h"
 
@@ -249,7 +250,7 @@ TEST_F(ReadLedgersTest, AMissingMonthFileIsNamed) {
     ReadSettlementLedgers(app.yearDir("2003"));
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("M-7kei.DAT"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), FileMessage({DataFileName(7, "kei", "M-7kei.DAT"), Situation::CannotRead, Reason::NotFound}));
   }
 }
 
@@ -262,7 +263,7 @@ TEST_F(ReadLedgersTest, ADamagedMonthFileIsNamed) {
     ReadSettlementLedgers(app.yearDir("2003"));
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("M-4uri.DAT"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), DamagedFileMessage(DataFileName(4, "uri", "M-4uri.DAT"), 16, Damage::EndsEarly));
   }
 }
 
@@ -274,7 +275,8 @@ TEST_F(ReadLedgersTest, AMonthWithMoreRowsThanDecemberIsRefusedNotDropped) {
     ReadSettlementLedgers(app.yearDir("2003"));
     FAIL() << "no error";
   } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find("M-9shi.DAT"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), MoreItemsThanDecember(DataFileName(9, "shi", "M-9shi.DAT"), 2,
+                                              DataFileName(12, "shi", "M-12shi.DAT"), 1));
   }
 }
 
