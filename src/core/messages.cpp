@@ -345,7 +345,7 @@ std::string ItemNotRegistered(const std::string& kindCode, const std::string& ca
 }
 
 std::string ItemRegisteredNotReread(const std::string& kindCode, const std::string& cause) {
-  return KindName(kindCode) + "の項目は登録しましたが、登録後の" + KindFiles(kindCode) + "を読み直せませんでした。\n" + cause;
+  return KindName(kindCode) + "の項目は登録しましたが、登録後の一覧を表示できません。\n" + cause;
 }
 
 std::string UnstorableField(const std::string& field, const std::string& unstorableMessage) {
