@@ -243,6 +243,8 @@ std::string SettingsMessage(SettingsProblem problem, const std::string& folder) 
     case SettingsProblem::Damaged:
       return settings + "は内容が壊れているため読み込めません。開始画面で年度のフォルダーを選び直してください。";
     case SettingsProblem::BadFolder:
+      if (folder.empty())
+        return settings + "に年度のフォルダーが書かれていません。開始画面で年度のフォルダーを選び直してください。";
       return settings + "にある年度のフォルダー「" + folder +
              "」は使えません。年度のフォルダーには、プログラムと同じ場所にあるフォルダーだけを選べます。"
              "開始画面で年度のフォルダーを選び直してください。";
@@ -322,6 +324,311 @@ std::string FigureTooLargeToPrint(const std::string& figure) {
 
 std::string InventoryOutOfRange() {
   return "棚卸額か税引前利益が扱える金額の範囲を超えるため、税引前利益を計算できません。入力した棚卸額を確かめてください。";
+}
+
+// --- Maintenance, invoices, printing and start ---
+
+namespace {
+
+// "A のデータファイル" for a kind code: "売上のデータファイル".
+std::string KindFiles(const std::string& kindCode) { return KindName(kindCode) + "のデータファイル"; }
+
+// The step after a failure whose facts are only a system error number.
+std::string StepAfter(int systemError, Situation situation) {
+  return ReasonStep(ReasonOfSystemError(systemError), situation) + DetailLine(ReasonOfSystemError(systemError), systemError);
+}
+
+std::string WithReason(int systemError, Situation situation) {
+  return InParentheses(ReasonText(ReasonOfSystemError(systemError), situation));
+}
+
+// A system text as a last detail line, ending as a sentence.
+std::string SystemDetail(std::string detail) {
+  while (!detail.empty() && (detail.back() == '.' || detail.back() == ' ' || detail.back() == '\n')) detail.pop_back();
+  if (detail.ends_with("。")) detail.resize(detail.size() - std::string("。").size());
+  return detail.empty() ? "" : "\n（詳細: " + detail + "。）";
+}
+
+const char* const kPrinterStep =
+    "プリンターの電源とケーブル、使うプリンターが選ばれていることを確かめてから、もう一度お試しください。";
+
+}  // namespace
+
+std::string FolderName(const std::filesystem::path& folder) {
+  std::filesystem::path clean = folder;
+  while (!clean.has_filename() && clean.has_relative_path()) clean = clean.parent_path();
+  return clean.has_filename() ? clean.filename().string() : folder.string();
+}
+
+std::string QuotedNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += "「" + name + "」";
+  return out;
+}
+
+std::string NoYearFolder(YearFolderTask task) {
+  std::string what;
+  switch (task) {
+    case YearFolderTask::ReadItems: what = "項目を読み込めません"; break;
+    case YearFolderTask::Register: what = "登録できません"; break;
+    case YearFolderTask::RollOver: what = "次の年度を作れません"; break;
+  }
+  return "年度のフォルダーが決まっていないため、" + what +
+         "。Tarvelo を起動し直し、開始画面で年度のフォルダーを選んでください。";
+}
+
+std::string YearFolderNotMade(const std::string& folderName, int systemError) {
+  if (systemError == 0)
+    return "年度のフォルダー「" + folderName + "」と同じ名前のファイルがあるため、フォルダーを作れません。何も登録していません。"
+           "そのファイルを別の場所に移してから、もう一度お試しください。";
+  return "年度のフォルダー「" + folderName + "」を作れません" + WithReason(systemError, Situation::CannotSave) +
+         "。何も登録していません。" + StepAfter(systemError, Situation::CannotSave);
+}
+
+std::string KindFilesMissing(const std::string& kindCode, const std::vector<std::string>& missing) {
+  return KindFiles(kindCode) + "のうち" + QuotedNames(missing) + "が見つかりません。今までの金額が失われないよう、" +
+         "13か月分がそろうまで" + KindName(kindCode) + "の項目の登録と修正はできません。"
+         "バックアップから足りないファイルを元に戻してください。";
+}
+
+std::string KindRowsUneven(const std::string& kindCode, const std::string& reference, int rows,
+                           const std::vector<std::string>& uneven) {
+  return KindFiles(kindCode) + "の項目数がそろっていません（「" + reference + "」は" + std::to_string(rows) + "件、" +
+         QuotedNames(uneven) + "は違う件数です）。今までの金額が失われないよう、項目数がそろうまで" + KindName(kindCode) +
+         "の項目の登録と修正はできません。もう一度「" + KindName(kindCode) + "」を選ぶと、そろえ直すことができます。";
+}
+
+std::string KindFilesUnreadable(const std::string& kindCode, const std::string& cause) {
+  const std::string head = KindName(kindCode) + "の項目を読み込めないため、登録と修正はできません。";
+  if (cause.empty()) return head + "もう一度「" + KindName(kindCode) + "」を選んでください。";
+  return head + "\n" + cause;
+}
+
+std::string ItemsChangedMeanwhile(const std::string& kindCode) {
+  return KindName(kindCode) + "の項目が、一覧を表示したあとで変わっています。何も登録していません。「" + KindName(kindCode) +
+         "」を選び直してから、もう一度登録してください。";
+}
+
+std::string ItemLimitReached(const std::string& kindCode, int limit) {
+  return KindName(kindCode) + "の項目は" + std::to_string(limit) + "件まで登録できます。これ以上は追加できません。";
+}
+
+std::string ItemNotRegistered(const std::string& kindCode, const std::string& cause) {
+  return KindName(kindCode) + "の項目を登録できませんでした。" + KindFiles(kindCode) + "はすべて登録前のままです。\n" + cause;
+}
+
+std::string ItemRegisteredNotReread(const std::string& kindCode, const std::string& cause) {
+  return KindName(kindCode) + "の項目は登録しましたが、登録後の一覧を表示できません。\n" + cause;
+}
+
+std::string UnstorableField(const std::string& field, const std::string& unstorableMessage) {
+  // The texts told by name begin with them in 「」; the field goes before.
+  if (unstorableMessage.starts_with("「")) return field + unstorableMessage;
+  return field + "の" + unstorableMessage;
+}
+
+std::string KindRepairQuestion(const std::string& kindCode, const std::string& reference, int rows,
+                               const std::vector<std::pair<std::string, int>>& shortFiles,
+                               const std::vector<std::string>& missingFiles) {
+  std::string text = KindFiles(kindCode) + "の項目数がそろっていません。項目がいちばん多いのは「" + reference + "」の" +
+                     std::to_string(rows) + "件です。\n";
+  if (!shortFiles.empty()) {
+    std::string list;
+    for (const auto& [name, count] : shortFiles)
+      list += (list.empty() ? "" : "、") + ("「" + name + "」（" + std::to_string(count) + "件）");
+    text += "項目が足りないのは" + list + "です。\n";
+  }
+  if (!missingFiles.empty()) text += "見つからないのは" + QuotedNames(missingFiles) + "です。\n";
+  text += "「OK」を押すと、足りない項目を「" + reference +
+          "」から金額0で付け足して、そろえ直します。今までの金額はすべてそのまま残ります。";
+  if (!missingFiles.empty())
+    text += "見つからないファイルは項目だけで作ります。バックアップがあれば、先にそれを戻すこともできます。";
+  return text + "\n「キャンセル」を押すと、何も変更しません。";
+}
+
+std::string KindRepairFailed(const std::string& kindCode, const std::string& cause) {
+  return KindFiles(kindCode) + "の項目数をそろえ直せませんでした。" + KindFiles(kindCode) + "は変更していません。\n" + cause;
+}
+
+std::string TaxRateUnreadable(const std::string& typed, int maxRate) {
+  return "消費税率「" + typed + "」は数として読めないため、登録できません。使用者情報と税率は今までのままです。0から" +
+         std::to_string(maxRate) + "までの数で入力してください（例: 10、8、2.5）。";
+}
+
+std::string UserInfoNotSaved(const std::string& cause) {
+  return "使用者情報を登録できませんでした。使用者情報と税率は今までのままです。\n" + cause;
+}
+
+std::string UserInfoSavedUnconfirmed(const std::string& cause) {
+  return cause + "\n登録した使用者情報と税率で続けます。";
+}
+
+std::string BackupFolderMissing(BackupSide side, const std::string& folderName) {
+  return std::string(side == BackupSide::Source ? "コピー元" : "コピー先") + "のフォルダー「" + folderName +
+         "」が見つかりません。ファイルはコピーしていません。フォルダーを選び直してください。";
+}
+
+std::string BackupSameFolder() {
+  return "コピー元とコピー先が同じフォルダーです。ファイルはコピーしていません。別のフォルダーを選んでください。";
+}
+
+std::string BackupSourceUnreadable(const std::string& folderName, int systemError) {
+  return "コピー元のフォルダー「" + folderName + "」の中を読み込めません" + WithReason(systemError, Situation::CannotRead) +
+         "。ファイルはコピーしていません。" + StepAfter(systemError, Situation::CannotRead);
+}
+
+std::string BackupNothingToCopy(const std::string& folderName) {
+  return "コピー元のフォルダー「" + folderName +
+         "」にはデータファイル（名前が.DATで終わるファイル）がありません。ファイルはコピーしていません。"
+         "データファイルのあるフォルダーを選んでください。";
+}
+
+std::string BackupFileVanished(const std::string& fileName) {
+  return "「" + fileName + "」がコピーの途中で見つからなくなりました。コピー元のフォルダーを確かめてから、もう一度お試しください。";
+}
+
+std::string BackupIncomplete(const std::vector<std::string>& copied, const std::vector<std::string>& notCopied,
+                             const std::string& firstError) {
+  std::string text = "コピーを最後まで終えられませんでした。\n";
+  text += copied.empty() ? "コピーできたファイルはありません。\n"
+                         : "コピーできたファイルは" + std::to_string(copied.size()) + "個です（" + QuotedNames(copied) + "）。\n";
+  text += "コピーできなかったファイルは" + std::to_string(notCopied.size()) + "個です（" + QuotedNames(notCopied) + "）。";
+  return firstError.empty() ? text : text + "\n" + firstError;
+}
+
+std::string RolloverNotAYear(const std::string& yearFolder) {
+  return "年度のフォルダー「" + yearFolder +
+         "」は4桁の年の名前ではないため、次の年度を作れません。"
+         "Tarvelo を起動し直し、開始画面で「2004」のような4桁の年の名前の年度のフォルダーを選んでください。";
+}
+
+std::string RolloverNotDone(const std::string& cause) {
+  return "年間更新を完了できませんでした。新しい年度のフォルダーには何も書き込んでいません。今の年度のデータファイルもそのままです。\n" +
+         cause;
+}
+
+std::string NewYearFolderNotMade(const std::string& newYear, int systemError) {
+  return "新しい年度のフォルダー「" + newYear + "」を作れません" + WithReason(systemError, Situation::CannotSave) + "。" +
+         StepAfter(systemError, Situation::CannotSave);
+}
+
+std::string NewYearFolderUnconfirmed(const std::string& newYear, int systemError) {
+  return "新しい年度のフォルダー「" + newYear + "」は作りましたが、ディスクへの書き込みを確認できませんでした" +
+         WithReason(systemError, Situation::SavedUnconfirmed) +
+         "。作った内容はそのまま使えます。念のため、Tarvelo を終了してから、もう一度起動して内容を確かめてください。" +
+         DetailLine(ReasonOfSystemError(systemError), systemError);
+}
+
+std::string NewYearIsClosingYear(const std::string& newYear) {
+  return "新しい年度のフォルダー「" + newYear +
+         "」が今の年度のフォルダーと同じ場所を指しているため、新しい年度を作れません。"
+         "「" + newYear + "」を別の場所に移してから、もう一度お試しください。";
+}
+
+std::string NewYearNameIsAFile(const std::string& newYear) {
+  return "新しい年度のフォルダーと同じ名前のファイル「" + newYear + "」があるため、新しい年度を作れません。"
+         "そのファイルを別の場所に移してから、もう一度お試しください。";
+}
+
+std::string InvoiceFileMissing(const std::string& title, bool previousMonth) {
+  std::string text = title + "が見つからないため、請求書を印刷できません。";
+  if (previousMonth) text += "締め日より後の日の金額は、このファイルから読みます。";
+  return text + "バックアップから元に戻してから、もう一度お試しください。";
+}
+
+std::string InvoiceFileUnreadable(const std::string& cause) { return "請求書を印刷できません。\n" + cause; }
+
+std::string InvoiceCustomerRowMissing(const std::string& title, const std::string& customer) {
+  return title + "に得意先「" + customer + "」の行がないため、請求書を印刷できません。得意先を選び直してから、もう一度お試しください。";
+}
+
+std::string InvoiceCustomerRowOther(const std::string& title, int row, const std::string& found,
+                                    const std::string& customer) {
+  return title + "の" + std::to_string(row) + "番目の項目は「" + found + "」で、得意先「" + customer +
+         "」ではないため、請求書を印刷できません。得意先を選び直してから、もう一度お試しください。";
+}
+
+std::string InvoiceClosingDayUnknown(const std::string& customer, const std::string& attr) {
+  return "得意先「" + customer + "」の属性「" + attr +
+         "」から締め日を読み取れないため、請求書を印刷できません。メンテナンスの項目の登録で、この得意先の締め日を設定してください。";
+}
+
+std::string InvoiceSumOutOfRange(const std::string& customer) {
+  return "得意先「" + customer + "」の請求額が扱える金額の範囲を超えるため、請求書を印刷できません。金額に誤りがないか確かめてください。";
+}
+
+std::string InvoiceAmountTooWide() {
+  return "金額の桁数が請求書の欄に収まらないため、請求書を印刷できません。金額に誤りがないか確かめてください。";
+}
+
+std::string PrintFailed(PrintFailure failure, const std::string& printer, const std::string& detail) {
+  std::string what;
+  switch (failure) {
+    case PrintFailure::CannotStart: what = "印刷を始められませんでした。"; break;
+    case PrintFailure::CannotFinish: what = "印刷を最後まで終えられませんでした。"; break;
+    case PrintFailure::NotSent: what = "プリンター「" + printer + "」に印刷の内容を送れませんでした。"; break;
+  }
+  return what + kPrinterStep + SystemDetail(detail);
+}
+
+std::string PrintFolderNotMade(const std::string& folderPath) {
+  return "印刷の内容を保存するフォルダー「" + folderPath +
+         "」を作れませんでした。このフォルダーの場所に書き込めるか確かめてから、もう一度お試しください。";
+}
+
+std::string PrintFileNotWritten(const std::string& filePath) {
+  return "印刷の内容をファイル「" + filePath +
+         "」に保存できませんでした。ディスクの空き容量と、フォルダーに書き込めるかを確かめてから、もう一度お試しください。";
+}
+
+std::string PrintSavedAsFile(const std::string& filePath) {
+  return "プリンターが見つからないため、印刷の内容をファイル「" + filePath + "」に保存しました。";
+}
+
+std::string AlreadyRunning() {
+  return "Tarvelo はすでに起動しています。同じデータを二つの画面で同時に書き換えないよう、二つ目は起動しません。"
+         "先に起動している Tarvelo の画面をお使いください。";
+}
+
+std::string ProgramFolderUnusable(const std::string& folderPath, int systemError) {
+  const std::string folder = "プログラムのフォルダー「" + folderPath + "」";
+  const Reason reason = ReasonOfSystemError(systemError);
+  const std::string keep = "年度のデータはこのフォルダーに保存します。";
+  if (reason == Reason::ReadOnly)
+    return folder + "は読み取り専用の場所にあるため、Tarvelo を起動できません。" + keep +
+           "書き込みできる場所にプログラムを移してください。";
+  if (reason == Reason::NoPermission)
+    return folder + "には書き込みが許可されていないため、Tarvelo を起動できません。" + keep +
+           "書き込みできるフォルダーにプログラムを移すか、パソコンの管理者に相談してください。";
+  return folder + "を使えないため、Tarvelo を起動できません" + InParentheses(ReasonText(reason, Situation::CannotSave)) +
+         "。フォルダーを確かめてから、もう一度起動してください。直らないときは、このメッセージを添えて相談してください。" +
+         DetailLine(reason, systemError);
+}
+
+std::string ProgramHomeUnusable(const std::string& value, HomeProblem problem) {
+  const std::string folder = "環境変数 TARVELO_HOME に指定されたフォルダー「" + value + "」";
+  switch (problem) {
+    case HomeProblem::NotAbsolute:
+      return folder + "は / で始まる場所ではないため、Tarvelo を終了します。「/home/yamada/Tarvelo」のように / で始まる場所を指定してください。";
+    case HomeProblem::Missing:
+      return folder + "が見つからないため、Tarvelo を終了します。フォルダーを作ってから、もう一度起動してください。";
+    case HomeProblem::NotAFolder: break;
+  }
+  return folder + "はフォルダーではなくファイルのため、Tarvelo を終了します。フォルダーを指定してから、もう一度起動してください。";
+}
+
+std::string YearNotRecorded(const std::string& yearFolder, const std::string& cause) {
+  return "年度のフォルダー「" + yearFolder + "」を開けません。\n" + cause;
+}
+
+std::string BackToStartScreen(const std::string& cause) { return cause + "\n開始画面に戻ります。"; }
+
+std::string ProcessingStopped(const std::string& cause) { return "処理を続けられませんでした。\n" + cause; }
+
+std::string UnexpectedStop(const std::string& detail) {
+  return "処理を続けられませんでした（予期しないエラーが起きました）。"
+         "もう一度お試しください。直らないときは、このメッセージを添えて相談してください。" +
+         SystemDetail(detail);
 }
 
 }  // namespace tarvelo

@@ -5,6 +5,8 @@
 // what happened, what was and was not changed, and what to do, in that order.
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvelo {
 
@@ -132,5 +134,93 @@ std::string MoreItemsThanDecember(const std::string& title, int count, const std
 std::string FigureTooLargeToPrint(const std::string& figure);
 // The inventory figures typed put them or the pre-tax profit beyond the range.
 std::string InventoryOutOfRange();
+
+// --- Maintenance, invoices, printing and start ---
+
+// A folder told by its own name: "/home/a/2004/" -> "2004". A root stays whole.
+std::string FolderName(const std::filesystem::path& folder);
+// File names for a message: "「M-3URI.DAT」「M-4URI.DAT」".
+std::string QuotedNames(const std::vector<std::string>& names);
+
+// What cannot be done while no year folder is chosen.
+enum class YearFolderTask { ReadItems, Register, RollOver };
+std::string NoYearFolder(YearFolderTask task);
+// The year folder could not be created before a registration; `systemError`
+// is 0 when something other than a folder stands under its name.
+std::string YearFolderNotMade(const std::string& folderName, int systemError);
+
+// The items of a kind, registered into its thirteen data files.
+std::string KindFilesMissing(const std::string& kindCode, const std::vector<std::string>& missing);
+std::string KindRowsUneven(const std::string& kindCode, const std::string& reference, int rows,
+                           const std::vector<std::string>& uneven);
+// `cause` is the message of the file that failed, or empty when a file
+// vanished while the kind was read.
+std::string KindFilesUnreadable(const std::string& kindCode, const std::string& cause);
+std::string ItemsChangedMeanwhile(const std::string& kindCode);
+std::string ItemLimitReached(const std::string& kindCode, int limit);
+std::string ItemNotRegistered(const std::string& kindCode, const std::string& cause);
+std::string ItemRegisteredNotReread(const std::string& kindCode, const std::string& cause);
+// The message of UnstorableText told for the field it was typed in ("項目名").
+std::string UnstorableField(const std::string& field, const std::string& unstorableMessage);
+// The question before a kind's data files are made even, and its failure.
+std::string KindRepairQuestion(const std::string& kindCode, const std::string& reference, int rows,
+                               const std::vector<std::pair<std::string, int>>& shortFiles,
+                               const std::vector<std::string>& missingFiles);
+std::string KindRepairFailed(const std::string& kindCode, const std::string& cause);
+
+// User information and tax rate.
+std::string TaxRateUnreadable(const std::string& typed, int maxRate);
+std::string UserInfoNotSaved(const std::string& cause);
+std::string UserInfoSavedUnconfirmed(const std::string& cause);
+
+// Backup copies of a year folder's data files.
+enum class BackupSide { Source, Destination };
+std::string BackupFolderMissing(BackupSide side, const std::string& folderName);
+std::string BackupSameFolder();
+std::string BackupSourceUnreadable(const std::string& folderName, int systemError);
+std::string BackupNothingToCopy(const std::string& folderName);
+std::string BackupFileVanished(const std::string& fileName);
+// `firstError` is the message of the first file that could not be copied.
+std::string BackupIncomplete(const std::vector<std::string>& copied, const std::vector<std::string>& notCopied,
+                             const std::string& firstError);
+
+// The year-end rollover.
+std::string RolloverNotAYear(const std::string& yearFolder);
+// Nothing of the new year was written; `cause` says why.
+std::string RolloverNotDone(const std::string& cause);
+std::string NewYearFolderNotMade(const std::string& newYear, int systemError);
+std::string NewYearFolderUnconfirmed(const std::string& newYear, int systemError);
+std::string NewYearIsClosingYear(const std::string& newYear);
+std::string NewYearNameIsAFile(const std::string& newYear);
+
+// Why an invoice cannot be printed. `title` names the data file.
+std::string InvoiceFileMissing(const std::string& title, bool previousMonth);
+std::string InvoiceFileUnreadable(const std::string& cause);
+std::string InvoiceCustomerRowMissing(const std::string& title, const std::string& customer);
+std::string InvoiceCustomerRowOther(const std::string& title, int row, const std::string& found,
+                                    const std::string& customer);
+std::string InvoiceClosingDayUnknown(const std::string& customer, const std::string& attr);
+std::string InvoiceSumOutOfRange(const std::string& customer);
+std::string InvoiceAmountTooWide();
+
+// Printing. `detail` is the print system's own text, told on a last line.
+enum class PrintFailure { CannotStart, CannotFinish, NotSent };
+std::string PrintFailed(PrintFailure failure, const std::string& printer = {}, const std::string& detail = {});
+// A PDF written when no printer is there: the place matters, so its full path.
+std::string PrintFolderNotMade(const std::string& folderPath);
+std::string PrintFileNotWritten(const std::string& filePath);
+std::string PrintSavedAsFile(const std::string& filePath);
+
+// Starting the program.
+std::string AlreadyRunning();
+std::string ProgramFolderUnusable(const std::string& folderPath, int systemError);
+enum class HomeProblem { NotAbsolute, Missing, NotAFolder };
+std::string ProgramHomeUnusable(const std::string& value, HomeProblem problem);
+std::string YearNotRecorded(const std::string& yearFolder, const std::string& cause);
+std::string BackToStartScreen(const std::string& cause);
+// An error that reached the event loop: ours carries its own message
+// (`cause`); any other has only a system text (`detail`, may be empty).
+std::string ProcessingStopped(const std::string& cause);
+std::string UnexpectedStop(const std::string& detail);
 
 }  // namespace tarvelo

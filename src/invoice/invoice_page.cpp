@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/fixed_field.h"
+#include "core/messages.h"
 #include "core/number_format.h"
 
 namespace tarvelo {
@@ -22,14 +23,11 @@ constexpr double kGridTop = 1900;
 constexpr double kRowStep = 300;
 constexpr int kRowsPerColumn = 8;
 
-constexpr const char* kTooWide =
-    "金額の桁数が請求書の欄に収まらないため、請求書を印刷できません。請求書は印刷していません。";
-
 // `amount` in `pattern`, right-aligned in `width`; an amount wider than its
 // column is refused instead of being cut.
 std::string Column(Currency amount, const char* pattern, std::size_t width) {
   const std::string text = Format(amount, pattern);
-  if (text.size() > width) throw Error(kTooWide);  // the formatted amount is ASCII
+  if (text.size() > width) throw Error(InvoiceAmountTooWide());  // the formatted amount is ASCII
   return RightAligned(text, width);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 
@@ -20,27 +21,21 @@ bool IsDatFileName(const std::string& name) {
   return ext == ".DAT";
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) out += (out.empty() ? "" : "、") + name;
-  return out;
-}
-
 }  // namespace
 
 BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesystem::path& destination) {
   BackupResult result;
   std::error_code ec;
   if (!std::filesystem::is_directory(source, ec)) {
-    result.problem = "コピー元のフォルダー「" + PathText(source) + "」が見つかりません。";
+    result.problem = BackupFolderMissing(BackupSide::Source, FolderName(source));
     return result;
   }
   if (!std::filesystem::is_directory(destination, ec)) {
-    result.problem = "コピー先のフォルダー「" + PathText(destination) + "」が見つかりません。";
+    result.problem = BackupFolderMissing(BackupSide::Destination, FolderName(destination));
     return result;
   }
   if (std::filesystem::equivalent(source, destination, ec)) {
-    result.problem = "コピー元とコピー先が同じフォルダーです。別のフォルダーを選んでください。";
+    result.problem = BackupSameFolder();
     return result;
   }
 
@@ -52,12 +47,11 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
     if (IsDatFileName(name) && it->is_regular_file(typeError)) names.push_back(name);
   }
   if (ec) {
-    result.problem = "コピー元のフォルダー「" + PathText(source) + "」を読めません（" + SystemErrorText(ec.value()) + "）。";
+    result.problem = BackupSourceUnreadable(FolderName(source), ec.value());
     return result;
   }
   if (names.empty()) {
-    result.problem =
-        "コピー元のフォルダー「" + PathText(source) + "」には .DAT のファイルがありません。何もコピーしていません。";
+    result.problem = BackupNothingToCopy(FolderName(source));
     return result;
   }
   std::sort(names.begin(), names.end());
@@ -69,7 +63,7 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
       struct stat info {};
       const bool timeKnown = ::stat((source / name).c_str(), &info) == 0;
       const std::optional<std::string> bytes = ReadWholeFile(source / name);
-      if (!bytes) throw FileError(name + " がコピー中に見つからなくなりました。");
+      if (!bytes) throw FileError(BackupFileVanished(name));
       WriteWholeFile(FindFileIgnoringCase(destination, name), *bytes, timeKnown ? &info.st_mtim : nullptr);
       result.copied.push_back(name);
     } catch (const SavedUnconfirmed& e) {
@@ -85,13 +79,7 @@ BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesy
 
 std::string BackupFailureMessage(const BackupResult& result) {
   if (!result.problem.empty()) return result.problem;
-  std::string text = "コピーは完了していません。\n";
-  text += "コピーできたファイル（" + std::to_string(result.copied.size()) +
-          " 個）: " + (result.copied.empty() ? std::string("なし") : Joined(result.copied)) + "\n";
-  text +=
-      "コピーできなかったファイル（" + std::to_string(result.notCopied.size()) + " 個）: " + Joined(result.notCopied);
-  if (!result.firstError.empty()) text += "\n理由: " + result.firstError;
-  return text;
+  return BackupIncomplete(result.copied, result.notCopied, result.firstError);
 }
 
 }  // namespace tarvelo

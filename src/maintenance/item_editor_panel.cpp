@@ -155,7 +155,6 @@ void ItemEditorPanel::chooseKind(int index) {
 }
 
 bool ItemEditorPanel::offerRepair() {
-  const std::string kindName = KindName(kind_);
   KindRepair repair;
   try {
     repair = PlanKindRepair(settings_.DataDir, kind_);
@@ -163,7 +162,8 @@ bool ItemEditorPanel::offerRepair() {
     return false;  // a damaged file: the refusal that follows names it
   }
   if (repair.files.empty()) return true;  // whole again since the check
-  if (dialogs_.message(QString::fromStdString(KindRepairQuestion(repair, kindName)), Buttons::OkCancel,
+  if (dialogs_.message(QString::fromStdString(KindRepairQuestion(kind_, repair.reference, repair.rows, repair.shortFiles,
+                                                                  repair.missingFiles)), Buttons::OkCancel,
                        Icon::Warning) != kAnswerOk)
     return false;
   try {
@@ -174,9 +174,7 @@ bool ItemEditorPanel::offerRepair() {
     dialogs_.message(QString::fromUtf8(e.what()), Buttons::Ok, Icon::Warning);
     return false;
   } catch (const std::exception& e) {
-    dialogs_.message(QString::fromStdString("「" + kindName + "」の月ファイルをそろえ直せませんでした。\n") +
-                         QString::fromUtf8(e.what()) + Utf8("\n何も変更していません。"),
-                     Buttons::Ok, Icon::Warning);
+    dialogs_.message(QString::fromStdString(KindRepairFailed(kind_, e.what())), Buttons::Ok, Icon::Warning);
     return false;
   }
   return true;
@@ -216,9 +214,7 @@ void ItemEditorPanel::beginAdding() {
   // A kind that is full cannot take another item; say so before the user
   // composes one.
   if (static_cast<int>(shown_.size()) >= kMaxRows) {
-    dialogs_.message(QString::fromStdString("「" + KindName(kind_) + "」の項目は " + std::to_string(kMaxRows) +
-                                            " 件までしか登録できません。"),
-                     Buttons::Ok, Icon::Warning);
+    dialogs_.message(QString::fromStdString(ItemLimitReached(kind_, kMaxRows)), Buttons::Ok, Icon::Warning);
     return;
   }
   ui_.cancel->setEnabled(true);

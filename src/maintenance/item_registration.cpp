@@ -15,14 +15,6 @@ namespace tarvelo {
 
 namespace {
 
-const char* const kKeepSafe = "\n\n金額を守るため、この種類の項目の登録と修正はできません。";
-
-std::string Joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& name : names) out += (out.empty() ? "" : "、") + name;
-  return out;
-}
-
 void ClearItems(MonthTable& t) {
   for (int r = 1; r <= kMaxRows; ++r) {
     t.ItemName[r].clear();
@@ -32,13 +24,9 @@ void ClearItems(MonthTable& t) {
 }
 
 // Why the files of a kind must not be rewritten, or "" when they may.
-std::string ProblemOf(const KindFilesCheck& check, const std::string& kindName) {
-  if (!check.complete() && !check.allMissing())
-    return "「" + kindName + "」の月ファイルのうち、次のファイルが見つかりません。\n" + Joined(check.missing) +
-           kKeepSafe + "\nバックアップなどから足りないファイルを戻してください。";
-  if (!check.unevenRows.empty())
-    return "「" + kindName + "」の月ファイルの項目数がそろっていません（" + check.reference + " は " +
-           std::to_string(check.rows) + " 件）。\n項目数が違うファイル: " + Joined(check.unevenRows) + kKeepSafe;
+std::string ProblemOf(const KindFilesCheck& check, const std::string& kind) {
+  if (!check.complete() && !check.allMissing()) return KindFilesMissing(kind, check.missing);
+  if (!check.unevenRows.empty()) return KindRowsUneven(kind, check.reference, check.rows, check.unevenRows);
   return {};
 }
 
@@ -48,7 +36,7 @@ std::string UnstorableTextProblem(const std::string& what, const std::string& te
   try {
     CheckStorableText(text);
   } catch (const EncodingError& e) {
-    return what + "は登録できません。\n" + e.what();
+    return UnstorableField(what, e.what());
   }
   return {};
 }
@@ -57,16 +45,15 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
   KindItems out;
   MonthTable& table = buffers.table;
   table.FileKind = kind;
-  const std::string kindName = KindName(kind);
   if (dataDir.empty()) {
     ClearItems(table);
-    out.problem = "年度のフォルダーが決まっていないため、項目を読み込めません。";
+    out.problem = NoYearFolder(YearFolderTask::ReadItems);
     return out;
   }
   try {
     const KindFilesCheck check = CheckKindFiles(dataDir, kind);
     out.noFiles = check.allMissing();
-    out.problem = ProblemOf(check, kindName);
+    out.problem = ProblemOf(check, kind);
     if (!out.problem.empty()) {
       out.uneven = true;
       ClearItems(table);
@@ -80,14 +67,14 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
       // only when all are gone.)
       if (!check.allMissing()) {
         ClearItems(table);
-        out.problem = "「" + kindName + "」の月ファイルを読み込めませんでした。" + kKeepSafe;
+        out.problem = KindFilesUnreadable(kind, {});
         return out;
       }
       ClearItems(table);
     }
   } catch (const Error& e) {
     ClearItems(table);
-    out.problem = "「" + kindName + "」の月ファイルを読み込めません。\n" + std::string(e.what()) + kKeepSafe;
+    out.problem = KindFilesUnreadable(kind, e.what());
     return out;
   }
   for (int r = 1; r <= table.RowCount; ++r) out.items.push_back({table.ItemName[r], table.ItemAttr[r]});
@@ -98,25 +85,23 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
 RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
                             Currency taxFactor, const std::vector<ItemLine>& shown, const ItemChange& change) {
   RegisterResult result;
-  const std::string kindName = KindName(kind);
   result.problem = UnstorableTextProblem("項目名", change.name);
   if (result.problem.empty()) result.problem = UnstorableTextProblem("属性", change.attr);
   if (!result.problem.empty()) return result;
 
   if (change.mode == ItemChange::Mode::Add && static_cast<int>(shown.size()) >= kMaxRows) {
-    result.problem = "「" + kindName + "」の項目は " + std::to_string(kMaxRows) +
-                     " 件までしか登録できません。これ以上は追加できません。";
+    result.problem = ItemLimitReached(kind, kMaxRows);
     return result;
   }
   if (dataDir.empty()) {
-    result.problem = "年度のフォルダーが決まっていないため、登録できません。";
+    result.problem = NoYearFolder(YearFolderTask::Register);
     return result;
   }
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   std::error_code typeError;
   if (!std::filesystem::is_directory(dataDir, typeError)) {
-    result.problem = "年度のフォルダー「" + dataDir + "」を作れませんでした。" + (ec ? std::string("\n").append(SystemErrorText(ec.value())) : "");
+    result.problem = YearFolderNotMade(FolderName(dataDir), ec.value());
     return result;
   }
 
@@ -128,8 +113,7 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
     return result;
   }
   if (now.items != shown) {
-    result.problem = "「" + kindName +
-                     "」の項目が、一覧を表示したあとで変わっています。種類を選び直してから、もう一度登録してください。";
+    result.problem = ItemsChangedMeanwhile(kind);
     return result;
   }
 
@@ -156,11 +140,11 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
   } catch (const SavedUnconfirmed& e) {
     unconfirmed = e.what();
   } catch (const ChangeNotFinished& e) {
-    result.problem = "「" + kindName + "」の項目の登録を最後まで終えられませんでした。\n" + std::string(e.what());
+    // Told whole: the change is recorded and finishes on the next opening.
+    result.problem = e.what();
     return result;
   } catch (const Error& e) {
-    result.problem = "「" + kindName + "」の項目を登録できませんでした。\n" + std::string(e.what()) +
-                     "\n月ファイルは登録前の状態のままです。";
+    result.problem = ItemNotRegistered(kind, e.what());
     ReadKindItems(buffers, dataDir, kind, taxFactor);
     return result;
   }
@@ -168,7 +152,7 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
 
   const KindItems back = ReadKindItems(buffers, dataDir, kind, taxFactor);
   result.items = back.items;
-  if (!back.usable) result.problem = "登録したファイルを読み直せませんでした。\n" + back.problem;
+  if (!back.usable) result.problem = ItemRegisteredNotReread(kind, back.problem);
   if (!unconfirmed.empty()) result.problem = unconfirmed + (result.problem.empty() ? "" : "\n" + result.problem);
   return result;
 }

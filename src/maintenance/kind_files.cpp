@@ -69,27 +69,4 @@ KindRepair PlanKindRepair(const std::string& dataDir, const std::string& kind) {
   return repair;
 }
 
-std::string KindRepairQuestion(const KindRepair& repair, const std::string& kindName) {
-  std::string text = "「" + kindName + "」の月ファイルの項目数がそろっていません。\n";
-  text += "項目がいちばん多いのは " + repair.reference + " の " + std::to_string(repair.rows) + " 件です。\n";
-  if (!repair.shortFiles.empty()) {
-    text += "項目が足りないファイル: ";
-    for (std::size_t i = 0; i < repair.shortFiles.size(); ++i)
-      text += (i ? "、" : "") + repair.shortFiles[i].first + "（" + std::to_string(repair.shortFiles[i].second) + " 件）";
-    text += "\n";
-  }
-  if (!repair.missingFiles.empty()) {
-    text += "見つからないファイル: ";
-    for (std::size_t i = 0; i < repair.missingFiles.size(); ++i) text += (i ? "、" : "") + repair.missingFiles[i];
-    text += "\n";
-  }
-  text += "\n足りない項目を " + repair.reference +
-          " から補い、金額 0 で付け足して、そろえ直しますか？\n"
-          "今までの金額はすべてそのまま残ります。";
-  if (!repair.missingFiles.empty())
-    text += "見つからないファイルは項目だけで作ります（バックアップがあれば、先にそれを戻すこともできます）。";
-  text += "\n「キャンセル」を押すと、何も変更しません。";
-  return text;
-}
-
 }  // namespace tarvelo

@@ -39,7 +39,4 @@ struct KindRepair {
 // file) for a damaged or unreadable file: such a kind is never repaired.
 KindRepair PlanKindRepair(const std::string& dataDir, const std::string& kind);
 
-// The question put to the user before a repair, in Japanese, naming the files.
-std::string KindRepairQuestion(const KindRepair& repair, const std::string& kindName);
-
 }  // namespace tarvelo

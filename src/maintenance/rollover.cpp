@@ -8,6 +8,7 @@
 #include "core/error.h"
 #include "core/file_io.h"
 #include "core/file_set_change.h"
+#include "core/messages.h"
 #include "core/record_writer.h"
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
@@ -104,17 +105,13 @@ void Step(const std::string& name) {
   if (const auto& hook = StepHook()) hook(name);
 }
 
-[[noreturn]] void NotWritten(const std::string& detail) {
-  throw FileError(detail + "\n新しい年度のフォルダーは作っていません。");
-}
-
 // A new year that does not exist yet: built whole in a hidden folder beside
 // it, then put in place with one rename, so it is either absent or complete.
 void BuildHiddenThenRename(const std::filesystem::path& newDir, const std::vector<NewYearFile>& files) {
   const std::filesystem::path hidden = OwnSidePath(newDir, ".new");
   std::error_code ec;
   if (!std::filesystem::create_directory(hidden, ec))
-    NotWritten("新しい年度のフォルダーを作れませんでした（" + SystemErrorText(ec.value()) + "）。");
+    throw FileError(NewYearFolderNotMade(newDir.filename().string(), ec.value()));
   const auto removeHidden = [&hidden] {
     std::error_code ignored;
     std::filesystem::remove_all(hidden, ignored);
@@ -124,19 +121,18 @@ void BuildHiddenThenRename(const std::filesystem::path& newDir, const std::vecto
       WriteWholeFile(hidden / file.name, file.bytes);
     } catch (const Error& e) {
       removeHidden();
-      NotWritten(e.what());
+      throw FileError(e.what());  // even a file saved but unconfirmed leaves no new year
     }
     Step("written " + file.name);
   }
   if (std::rename(hidden.c_str(), newDir.c_str()) != 0) {
     const int error = errno;
     removeHidden();
-    NotWritten("新しい年度のフォルダー「" + PathText(newDir) + "」を作れませんでした（" + SystemErrorText(error) + "）。");
+    throw FileError(NewYearFolderNotMade(newDir.filename().string(), error));
   }
   Step("renamed");
   if (const int error = SyncFolder(newDir.parent_path()); error != 0)
-    throw SavedUnconfirmed("新しい年度のフォルダー「" + PathText(newDir) +
-                           "」は作りましたが、ディスクへの書き込みを確認できませんでした（" + SystemErrorText(error) + "）。");
+    throw SavedUnconfirmed(NewYearFolderUnconfirmed(newDir.filename().string(), error));
 }
 
 }  // namespace
@@ -145,14 +141,14 @@ void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::pa
                   const std::vector<NewYearFile>& files) {
   std::error_code ec;
   if (std::filesystem::equivalent(newDir, closingDir, ec))
-    throw FileError("新しい年度のフォルダーが今の年度のフォルダーと同じです。今の年度のファイルは書き換えません。");
+    throw FileError(NewYearIsClosingYear(newDir.filename().string()));
   const std::filesystem::file_status status = std::filesystem::symlink_status(newDir, ec);
   if (!std::filesystem::exists(status)) {
     BuildHiddenThenRename(newDir, files);
     return;
   }
   if (!std::filesystem::is_directory(status))
-    throw FileError("「" + PathText(newDir) + "」はフォルダーではないため、新しい年度を作れません。");
+    throw FileError(NewYearNameIsAFile(newDir.filename().string()));
 
   // The year exists already (a repeated rollover): its files are replaced
   // together, each under the name it has there in whatever letter case.

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "core/error.h"
+#include "core/file_set_change.h"
+#include "core/messages.h"
 #include "maintenance/rollover.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -36,9 +38,12 @@ void RolloverPanel::fail(const QString& text) { dialogs_.message(text, Buttons::
 void RolloverPanel::rollOver() {
   const Settings& s = settings_;
   const std::optional<std::string> nextYear = NextYearFolder(s.YearFolder);
-  if (s.DataDir.empty() || !nextYear) {
-    fail(Utf8("年度のフォルダー「") + QString::fromStdString(s.YearFolder) +
-         Utf8("」は4桁の年の名前ではないため、次の年度を作れません。"));
+  if (s.DataDir.empty() || s.YearFolder.empty()) {
+    fail(QString::fromStdString(NoYearFolder(YearFolderTask::RollOver)));
+    return;
+  }
+  if (!nextYear) {
+    fail(QString::fromStdString(RolloverNotAYear(s.YearFolder)));
     return;
   }
   const std::filesystem::path newDir = std::filesystem::path(s.AppDir) / *nextYear;
@@ -63,9 +68,12 @@ void RolloverPanel::rollOver() {
   } catch (const SavedUnconfirmed& e) {
     // The new year is in place; only its durability is unconfirmed.
     fail(QString::fromUtf8(e.what()));
+  } catch (const ChangeNotFinished& e) {
+    // The new year's files are recorded and finish when that year is opened.
+    fail(QString::fromUtf8(e.what()));
+    return;
   } catch (const std::exception& e) {
-    fail(Utf8("年間更新を完了できませんでした。\n") + QString::fromUtf8(e.what()) +
-         Utf8("\n今の年度のファイルはそのままです。原因を取り除いてから、もう一度「年間更新」を押してください。"));
+    fail(QString::fromStdString(RolloverNotDone(e.what())));
     return;
   }
   ui_.status->setText(Utf8("更新完了！終了してください。"));

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "core/file_io.h"
 #include "core/record_writer.h"
 #include "maintenance/item_registration.h"
@@ -91,9 +92,7 @@ void UserInfoPanel::save() {
   // force as they were.
   const std::optional<Currency> rate = ParseTaxRateText(ui_.taxRate->text().toStdString());
   if (!rate) {
-    dialogs_.message(Utf8("消費税率「") + ui_.taxRate->text() +
-                         Utf8("」は数として読めません。0 から 100 までの数で入力してください（例: 10、8、2.5）。\n"
-                           "登録はしていません。今までの税率のままです。"),
+    dialogs_.message(QString::fromStdString(TaxRateUnreadable(ui_.taxRate->text().toStdString(), kMaxTaxRate)),
                      Buttons::Ok, Icon::Warning);
     return;
   }
@@ -105,7 +104,7 @@ void UserInfoPanel::save() {
     *fields[i] = ui_.fields[i]->text().toStdString();
     const std::string problem = UnstorableTextProblem(FieldName(i), *fields[i]);
     if (!problem.empty()) {
-      dialogs_.message(QString::fromStdString(problem + "\n登録はしていません。"), Buttons::Ok, Icon::Warning);
+      dialogs_.message(QString::fromStdString(problem), Buttons::Ok, Icon::Warning);
       return;
     }
   }
@@ -113,25 +112,22 @@ void UserInfoPanel::save() {
 
   Settings& s = settings_;
   if (s.DataDir.empty()) {
-    dialogs_.message(Utf8("年度のフォルダーが決まっていないため、登録できません。"), Buttons::Ok, Icon::Warning);
+    dialogs_.message(QString::fromStdString(NoYearFolder(YearFolderTask::Register)), Buttons::Ok, Icon::Warning);
     return;
   }
-  QString unconfirmed;
+  std::string unconfirmed;
   try {
     std::error_code ec;
     std::filesystem::create_directories(s.DataDir, ec);
     std::error_code typeError;
     if (!std::filesystem::is_directory(s.DataDir, typeError))
-      throw FileError("年度のフォルダー「" + s.DataDir + "」を作れませんでした。" +
-                      (ec ? "\n" + SystemErrorText(ec.value()) : ""));
+      throw FileError(YearFolderNotMade(s.YearFolder, ec.value()));
     WriteUserInfo(s.DataDir, info);
   } catch (const SavedUnconfirmed& e) {
     // The new values are in the file: they are the ones in force.
-    unconfirmed = QString::fromUtf8(e.what());
+    unconfirmed = e.what();
   } catch (const std::exception& e) {
-    dialogs_.message(
-        Utf8("使用者情報を登録できませんでした。\n") + QString::fromUtf8(e.what()) + Utf8("\n今までの内容と税率のままです。"),
-        Buttons::Ok, Icon::Warning);
+    dialogs_.message(QString::fromStdString(UserInfoNotSaved(e.what())), Buttons::Ok, Icon::Warning);
     return;
   }
   s.user = info;
@@ -139,8 +135,8 @@ void UserInfoPanel::save() {
   s.TaxFactor = TaxFactorOf(info.TaxRate);
   s.FileMissing = 0;
   s.userInfoRead = true;
-  if (!unconfirmed.isEmpty())
-    dialogs_.message(unconfirmed + Utf8("\n登録した内容と税率で続けます。"), Buttons::Ok, Icon::Warning);
+  if (!unconfirmed.empty())
+    dialogs_.message(QString::fromStdString(UserInfoSavedUnconfirmed(unconfirmed)), Buttons::Ok, Icon::Warning);
 }
 
 }  // namespace tarvelo

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <algorithm>
 
+#include "core/messages.h"
 #include "platform/fonts.h"
 
 namespace tarvelo {
@@ -28,7 +29,7 @@ bool PainterPrintSurface::ensureBegun() {
   if (failed_) return false;
   if (!painter_.begin(device_)) {
     failed_ = true;
-    if (error_.isEmpty()) error_ = QString::fromUtf8("印刷を始められませんでした。");
+    if (error_.isEmpty()) error_ = QString::fromStdString(PrintFailed(PrintFailure::CannotStart));
     return false;
   }
   painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -117,7 +118,7 @@ bool PainterPrintSurface::endDocument() {
   }
   if (!painter_.isActive()) return true;  // nothing was drawn
   if (!painter_.end()) {
-    error_ = QString::fromUtf8("印刷の仕上げに失敗しました。");
+    error_ = QString::fromStdString(PrintFailed(PrintFailure::CannotFinish));
     return false;
   }
   return finishDocument();

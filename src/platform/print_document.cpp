@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/messages.h"
+
 namespace tarvelo {
 
 bool PrintDocument(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const QString& documentName,
@@ -9,8 +11,11 @@ bool PrintDocument(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const 
   std::unique_ptr<PrintSurface> surface = surfaces(documentName);
   drawPage(*surface);
   if (!surface->endDocument()) {
-    QString text = QString::fromUtf8("印刷できませんでした。");
-    if (!surface->errorText().isEmpty()) text += QLatin1Char('\n') + surface->errorText();
+    // The surface tells what failed; a surface that cannot say leaves the
+    // general message.
+    const QString text = surface->errorText().isEmpty()
+                             ? QString::fromStdString(PrintFailed(PrintFailure::CannotFinish))
+                             : surface->errorText();
     dialogs.message(text, Buttons::Ok, Icon::Warning);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include "core/messages.h"
 #include "platform/painter_print_surface.h"
 
 namespace tarvelo {
@@ -59,9 +60,9 @@ class PrinterSurface : private PrinterHolder, public PainterPrintSurface {
     // the answer of the last request stays with the print system's library.
     const PrintSystemAnswer answer = LastPrintSystemAnswer();
     if (printer.printerState() == QPrinter::Error || answer.status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      QString text = QString::fromUtf8("プリンター「%1」に送れませんでした。").arg(printer.printerName());
-      if (answer.status > IPP_STATUS_OK_EVENTS_COMPLETE) text += QLatin1Char('\n') + answer.text;
-      setErrorText(text);
+      const QString detail = answer.status > IPP_STATUS_OK_EVENTS_COMPLETE ? answer.text : QString();
+      setErrorText(QString::fromStdString(
+          PrintFailed(PrintFailure::NotSent, printer.printerName().toStdString(), detail.toStdString())));
       return false;
     }
     return true;
@@ -79,7 +80,7 @@ class PdfSurface : private PrinterHolder, public PainterPrintSurface {
     printer.setOutputFileName(path_);
     // Without a folder the painter cannot begin; say which folder it was.
     if (!QDir().mkpath(folder_))
-      setErrorText(QString::fromUtf8("印刷用のフォルダー %1 を作れませんでした。").arg(QDir::toNativeSeparators(folder_)));
+      setErrorText(QString::fromStdString(PrintFolderNotMade(QDir::toNativeSeparators(folder_).toStdString())));
   }
 
   QString resultMessage() const override { return message_; }
@@ -88,11 +89,10 @@ class PdfSurface : private PrinterHolder, public PainterPrintSurface {
   bool finishDocument() override {
     const QFileInfo written(path_);
     if (!written.exists() || written.size() == 0) {
-      setErrorText(QString::fromUtf8("ファイル %1 を書けませんでした。").arg(QDir::toNativeSeparators(path_)));
+      setErrorText(QString::fromStdString(PrintFileNotWritten(QDir::toNativeSeparators(path_).toStdString())));
       return false;
     }
-    message_ = QString::fromUtf8("プリンターが見つからないため、印刷の内容を次のファイルに保存しました。\n%1")
-                   .arg(QDir::toNativeSeparators(path_));
+    message_ = QString::fromStdString(PrintSavedAsFile(QDir::toNativeSeparators(path_).toStdString()));
     return true;
   }
 

@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "core/error.h"
+#include "core/messages.h"
+
 namespace tarvelo {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,21 +15,21 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const Error& e) {
+    report(ProcessingStopped(e.what()));  // our errors carry their own message
   } catch (const std::exception& e) {
-    report(QString::fromUtf8(e.what()));
+    report(UnexpectedStop(e.what()));
   } catch (...) {
-    report(QString());
+    report(UnexpectedStop({}));
   }
   return true;
 }
 
-void Application::report(const QString& detail) {
+void Application::report(const std::string& message) {
   // An error raised while the message itself is open is not stacked up.
   if (reporting_ || !reporter_) return;
   reporting_ = true;
-  QString text = QString::fromUtf8("処理を続けられませんでした。");
-  if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
-  reporter_(text);
+  reporter_(QString::fromStdString(message));
   reporting_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <string>
 
 namespace tarvelo {
 
@@ -18,7 +19,7 @@ class Application : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
-  void report(const QString& detail);
+  void report(const std::string& message);
   ErrorReporter reporter_;
   bool reporting_ = false;
 };

@@ -7,7 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "core/file_io.h"
+#include "core/messages.h"
 
 namespace tarvelo {
 
@@ -27,23 +27,9 @@ bool InstanceLock::acquire() {
     ::close(fd_);
     fd_ = -1;
   }
-  if (error == EWOULDBLOCK) {
-    refusal_ = QString::fromUtf8("Tarvelo はすでに起動しています。\n"
-                                 "同じフォルダーのデータを二つの画面で同時に書き換えることはできません。\n"
-                                 "先に起動している Tarvelo の画面をお使いください。");
-  } else if (error == EROFS) {
-    refusal_ = QString::fromUtf8("プログラムのフォルダー %1 は読み取り専用の場所（書き込みできないディスクなど）にあるため、"
-                                 "Tarvelo を起動できません。\n"
-                                 "年度のデータはこのフォルダーに保存します。書き込みできる場所にプログラムを置いてください。")
-                   .arg(QDir::toNativeSeparators(appDir_));
-  } else if (error == EACCES || error == EPERM) {
-    refusal_ = QString::fromUtf8("プログラムのフォルダー %1 への書き込みが許可されていないため、Tarvelo を起動できません。\n"
-                                 "年度のデータはこのフォルダーに保存します。書き込みできるフォルダーにプログラムを置いてください。")
-                   .arg(QDir::toNativeSeparators(appDir_));
-  } else {
-    refusal_ = QString::fromUtf8("プログラムのフォルダー %1 を確かめられないため、Tarvelo を起動できません（%2）。")
-                   .arg(QDir::toNativeSeparators(appDir_), QString::fromStdString(SystemErrorText(error)));
-  }
+  refusal_ = QString::fromStdString(error == EWOULDBLOCK
+                                        ? AlreadyRunning()
+                                        : ProgramFolderUnusable(QDir::toNativeSeparators(appDir_).toStdString(), error));
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/launcher.h"
 
+#include "core/messages.h"
 #include "shell/main_window.h"
 
 namespace tarvelo {
@@ -44,8 +45,7 @@ bool Launcher::openMainWindow() {
   if (!window->load()) {
     const QString error = window->loadError();
     delete window;
-    dialogs_.message(error + QString::fromUtf8("\n\n開始画面に戻ります。"),
-                     Buttons::Ok, Icon::Warning);
+    dialogs_.message(QString::fromStdString(BackToStartScreen(error.toStdString())), Buttons::Ok, Icon::Warning);
     showStartScreen();
     return false;
   }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/messages.h"
+
 namespace tarvelo {
 
 namespace {
@@ -15,17 +17,14 @@ QString WithSlash(const QString& folder) {
 ProgramFolderChoice ChooseProgramFolder(const QString& tarveloHome, const QString& programFileDir) {
   if (tarveloHome.isEmpty()) return {WithSlash(programFileDir), {}};
 
-  const auto refuse = [&tarveloHome](const char* why) {
-    return ProgramFolderChoice{{}, QString::fromUtf8("環境変数 TARVELO_HOME に指定されたフォルダー「%1」は%2\n"
-                                                     "Tarvelo を終了します。")
-                                       .arg(tarveloHome, QString::fromUtf8(why))};
+  const auto refuse = [&tarveloHome](HomeProblem problem) {
+    return ProgramFolderChoice{{}, QString::fromStdString(ProgramHomeUnusable(tarveloHome.toStdString(), problem))};
   };
   // A relative path would depend on the folder the program was started in.
-  if (!QDir::isAbsolutePath(tarveloHome))
-    return refuse("絶対パスではありません。「/home/yamada/Tarvelo」のように / で始まる場所を指定してください。");
+  if (!QDir::isAbsolutePath(tarveloHome)) return refuse(HomeProblem::NotAbsolute);
   const QFileInfo info(tarveloHome);
-  if (!info.exists()) return refuse("ありません。フォルダーを作ってから起動してください。");
-  if (!info.isDir()) return refuse("フォルダーではなくファイルです。");
+  if (!info.exists()) return refuse(HomeProblem::Missing);
+  if (!info.isDir()) return refuse(HomeProblem::NotAFolder);
   return {WithSlash(tarveloHome), {}};
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/messages.h"
 #include "ledger/settings.h"
 #include "platform/controls.h"
 #include "platform/dir_list_box.h"
@@ -117,9 +118,8 @@ void StartScreen::secondButtonClicked() {
   } catch (const std::exception& e) {
     // The main window would open the year recorded before: say why it cannot
     // open the new one instead.
-    dialogs_.message(QString::fromUtf8("%1年のフォルダーを記録できませんでした。\n%2")
-                         .arg(year, QString::fromUtf8(e.what())),
-                     Buttons::Ok, Icon::Warning);
+    dialogs_.message(QString::fromStdString(YearNotRecorded(year.toStdString(), e.what())), Buttons::Ok,
+                     Icon::Warning);
     return;
   }
   emit mainWindowRequested();

@@ -127,6 +127,111 @@ std::vector<std::string> ViewMessages() {
   return all;
 }
 
+// --- Maintenance, invoices, printing and start ---
+
+const std::string kEnospc = "ディスクの空き容量を増やしてから、もう一度お試しください。";
+
+INSTANTIATE_TEST_SUITE_P(
+    MaintenanceInvoicesPrintingStart, MessageTextTest,
+    ::testing::Values(
+        MessageCase{"FolderNameOfTrailingSlash", FolderName("/home/a/2004/"), "2004"},
+        MessageCase{"RootFolderStaysWhole", FolderName("/"), "/"},
+        MessageCase{"RolloverWithoutYearFolderNamesTheCase", NoYearFolder(YearFolderTask::RollOver),
+                    "年度のフォルダーが決まっていないため、次の年度を作れません。"
+                    "Tarvelo を起動し直し、開始画面で年度のフォルダーを選んでください。"},
+        MessageCase{"YearFolderNotMade", YearFolderNotMade("2004", ENOSPC),
+                    "年度のフォルダー「2004」を作れません（空き容量が足りません）。何も登録していません。" + kEnospc},
+        MessageCase{"FileWhereTheYearFolderGoes", YearFolderNotMade("2004", 0),
+                    "年度のフォルダー「2004」と同じ名前のファイルがあるため、フォルダーを作れません。何も登録していません。"
+                    "そのファイルを別の場所に移してから、もう一度お試しください。"},
+        MessageCase{"KindFilesMissing", KindFilesMissing("uri", {"M-3URI.DAT", "M-4URI.DAT"}),
+                    "売上のデータファイルのうち「M-3URI.DAT」「M-4URI.DAT」が見つかりません。今までの金額が失われないよう、"
+                    "13か月分がそろうまで売上の項目の登録と修正はできません。バックアップから足りないファイルを元に戻してください。"},
+        MessageCase{"KindRowsUneven", KindRowsUneven("SHI", "M-12SHI.DAT", 12, {"M-3SHI.DAT"}),
+                    "仕入のデータファイルの項目数がそろっていません（「M-12SHI.DAT」は12件、「M-3SHI.DAT」は違う件数です）。"
+                    "今までの金額が失われないよう、項目数がそろうまで仕入の項目の登録と修正はできません。"
+                    "もう一度「仕入」を選ぶと、そろえ直すことができます。"},
+        MessageCase{"KindFilesUnreadableTellsTheFile", KindFilesUnreadable("KEI", "CAUSE。"),
+                    "経費の項目を読み込めないため、登録と修正はできません。\nCAUSE。"},
+        MessageCase{"KindFileVanishedWhileRead", KindFilesUnreadable("KEI", ""),
+                    "経費の項目を読み込めないため、登録と修正はできません。もう一度「経費」を選んでください。"},
+        MessageCase{"ItemsChangedMeanwhile", ItemsChangedMeanwhile("URI"),
+                    "売上の項目が、一覧を表示したあとで変わっています。何も登録していません。"
+                    "「売上」を選び直してから、もう一度登録してください。"},
+        MessageCase{"ItemLimitReached", ItemLimitReached("URI", 100),
+                    "売上の項目は100件まで登録できます。これ以上は追加できません。"},
+        MessageCase{"ItemNotRegistered", ItemNotRegistered("URI", "CAUSE。"),
+                    "売上の項目を登録できませんでした。売上のデータファイルはすべて登録前のままです。\nCAUSE。"},
+        MessageCase{"UnstorableFieldNamesTheField",
+                    UnstorableField("項目名", UnstorableText("山田\"商店", Unstorable::DoubleQuote)),
+                    "項目名「山田\"商店」には二重引用符（\"）が含まれているため保存できません。データは変更していません。"
+                    "二重引用符を除いてから、もう一度お試しください。"},
+        MessageCase{"KindRepairQuestion",
+                    KindRepairQuestion("URI", "M-5URI.DAT", 3, {{"M-6URI.DAT", 2}, {"M-7URI.DAT", 2}}, {"M-9URI.DAT"}),
+                    "売上のデータファイルの項目数がそろっていません。項目がいちばん多いのは「M-5URI.DAT」の3件です。\n"
+                    "項目が足りないのは「M-6URI.DAT」（2件）、「M-7URI.DAT」（2件）です。\n"
+                    "見つからないのは「M-9URI.DAT」です。\n"
+                    "「OK」を押すと、足りない項目を「M-5URI.DAT」から金額0で付け足して、そろえ直します。"
+                    "今までの金額はすべてそのまま残ります。見つからないファイルは項目だけで作ります。"
+                    "バックアップがあれば、先にそれを戻すこともできます。\n「キャンセル」を押すと、何も変更しません。"},
+        MessageCase{"TaxRateUnreadable", TaxRateUnreadable("十", 100),
+                    "消費税率「十」は数として読めないため、登録できません。使用者情報と税率は今までのままです。"
+                    "0から100までの数で入力してください（例: 10、8、2.5）。"},
+        MessageCase{"UserInfoNotSaved", UserInfoNotSaved("CAUSE。"),
+                    "使用者情報を登録できませんでした。使用者情報と税率は今までのままです。\nCAUSE。"},
+        MessageCase{"BackupDestinationMissing", BackupFolderMissing(BackupSide::Destination, "fd"),
+                    "コピー先のフォルダー「fd」が見つかりません。ファイルはコピーしていません。フォルダーを選び直してください。"},
+        MessageCase{"BackupSourceUnreadable", BackupSourceUnreadable("2004", EACCES),
+                    "コピー元のフォルダー「2004」の中を読み込めません（読み込みが許可されていません）。ファイルはコピーしていません。"
+                    "ファイルとフォルダーの権限を確認するか、パソコンの管理者に相談してください。"},
+        MessageCase{"BackupNothingToCopy", BackupNothingToCopy("2004"),
+                    "コピー元のフォルダー「2004」にはデータファイル（名前が.DATで終わるファイル）がありません。"
+                    "ファイルはコピーしていません。データファイルのあるフォルダーを選んでください。"},
+        MessageCase{"BackupIncomplete", BackupIncomplete({"ADL.DAT", "M-0URI.DAT"}, {"M-1URI.DAT"}, "CAUSE。"),
+                    "コピーを最後まで終えられませんでした。\nコピーできたファイルは2個です（「ADL.DAT」「M-0URI.DAT」）。\n"
+                    "コピーできなかったファイルは1個です（「M-1URI.DAT」）。\nCAUSE。"},
+        MessageCase{"BackupCopiedNothing", BackupIncomplete({}, {"M-1URI.DAT"}, ""),
+                    "コピーを最後まで終えられませんでした。\nコピーできたファイルはありません。\n"
+                    "コピーできなかったファイルは1個です（「M-1URI.DAT」）。"},
+        MessageCase{"RolloverNotAYear", RolloverNotAYear("abc"),
+                    "年度のフォルダー「abc」は4桁の年の名前ではないため、次の年度を作れません。Tarvelo を起動し直し、"
+                    "開始画面で「2004」のような4桁の年の名前の年度のフォルダーを選んでください。"},
+        MessageCase{"RolloverNotDone", RolloverNotDone(NewYearFolderNotMade("2005", ENOSPC)),
+                    "年間更新を完了できませんでした。新しい年度のフォルダーには何も書き込んでいません。"
+                    "今の年度のデータファイルもそのままです。\n新しい年度のフォルダー「2005」を作れません（空き容量が足りません）。" +
+                        kEnospc},
+        MessageCase{"NewYearFolderUnconfirmed", NewYearFolderUnconfirmed("2005", EIO),
+                    "新しい年度のフォルダー「2005」は作りましたが、ディスクへの書き込みを確認できませんでした"
+                    "（ディスクの読み書きに失敗しました）。作った内容はそのまま使えます。念のため、Tarvelo を終了してから、"
+                    "もう一度起動して内容を確かめてください。"},
+        MessageCase{"NewYearNameIsAFile", NewYearNameIsAFile("2005"),
+                    "新しい年度のフォルダーと同じ名前のファイル「2005」があるため、新しい年度を作れません。"
+                    "そのファイルを別の場所に移してから、もう一度お試しください。"},
+        MessageCase{"InvoicePreviousMonthMissing", InvoiceFileMissing(DataFileName(4, "URI", "M-4URI.DAT"), true),
+                    "4月の売上のデータファイル「M-4URI.DAT」が見つからないため、請求書を印刷できません。"
+                    "締め日より後の日の金額は、このファイルから読みます。バックアップから元に戻してから、もう一度お試しください。"},
+        MessageCase{"InvoiceCustomerRowOther", InvoiceCustomerRowOther(kMay, 3, "青葉", "山田商店"),
+                    kMay + "の3番目の項目は「青葉」で、得意先「山田商店」ではないため、請求書を印刷できません。"
+                           "得意先を選び直してから、もう一度お試しください。"},
+        MessageCase{"InvoiceClosingDayUnknown", InvoiceClosingDayUnknown("山田商店", "外掛"),
+                    "得意先「山田商店」の属性「外掛」から締め日を読み取れないため、請求書を印刷できません。"
+                    "メンテナンスの項目の登録で、この得意先の締め日を設定してください。"},
+        MessageCase{"PrinterAnswerGoesToTheDetailLine", PrintFailed(PrintFailure::NotSent, "office", "Printer not found."),
+                    "プリンター「office」に印刷の内容を送れませんでした。プリンターの電源とケーブル、"
+                    "使うプリンターが選ばれていることを確かめてから、もう一度お試しください。\n（詳細: Printer not found。）"},
+        MessageCase{"PrintSavedAsFileTellsThePlace", PrintSavedAsFile("/home/yamada/Tarvelo/prints/a.pdf"),
+                    "プリンターが見つからないため、印刷の内容をファイル「/home/yamada/Tarvelo/prints/a.pdf」に保存しました。"},
+        MessageCase{"ProgramFolderReadOnly", ProgramFolderUnusable("/media/cd/Tarvelo/", EROFS),
+                    "プログラムのフォルダー「/media/cd/Tarvelo/」は読み取り専用の場所にあるため、Tarvelo を起動できません。"
+                    "年度のデータはこのフォルダーに保存します。書き込みできる場所にプログラムを移してください。"},
+        MessageCase{"ProgramHomeMissing", ProgramHomeUnusable("/srv/t", HomeProblem::Missing),
+                    "環境変数 TARVELO_HOME に指定されたフォルダー「/srv/t」が見つからないため、Tarvelo を終了します。"
+                    "フォルダーを作ってから、もう一度起動してください。"},
+        MessageCase{"UnexpectedStopHandsOnTheSystemText", UnexpectedStop("std::bad_alloc"),
+                    "処理を続けられませんでした（予期しないエラーが起きました）。もう一度お試しください。"
+                    "直らないときは、このメッセージを添えて相談してください。\n（詳細: std::bad_alloc。）"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every text the catalogue can make, with sample facts.
 std::vector<std::string> EveryMessage() {
   std::vector<std::string> all;
@@ -151,14 +256,73 @@ std::vector<std::string> EveryMessage() {
   all.push_back(FilesSavedUnconfirmed(Reason::Other));
   for (const SettingsProblem p :
        {SettingsProblem::Damaged, SettingsProblem::BadFolder, SettingsProblem::CannotRead, SettingsProblem::Missing})
-    all.push_back(SettingsMessage(p, "2004"));
+    for (const std::string folder : {"2004", ""}) all.push_back(SettingsMessage(p, folder));
   for (const std::string& message : ViewMessages()) all.push_back(message);
+  // Maintenance, invoices, printing and start.
+  const std::string cause = FileMessage("M-5URI.DAT", Situation::CannotSave, ENOSPC, true);
+  for (const YearFolderTask t : {YearFolderTask::ReadItems, YearFolderTask::Register, YearFolderTask::RollOver})
+    all.push_back(NoYearFolder(t));
+  for (const int error : errors) {
+    all.push_back(YearFolderNotMade("2004", error));
+    all.push_back(BackupSourceUnreadable("2004", error));
+    all.push_back(NewYearFolderNotMade("2005", error));
+    all.push_back(NewYearFolderUnconfirmed("2005", error));
+    all.push_back(ProgramFolderUnusable("/opt/tarvelo/", error));
+  }
+  all.push_back(YearFolderNotMade("2004", 0));
+  all.push_back(KindFilesMissing("uri", {"M-3URI.DAT"}));
+  all.push_back(KindRowsUneven("uri", "M-12URI.DAT", 3, {"M-3URI.DAT"}));
+  all.push_back(KindFilesUnreadable("uri", cause));
+  all.push_back(KindFilesUnreadable("uri", ""));
+  all.push_back(ItemsChangedMeanwhile("uri"));
+  all.push_back(ItemLimitReached("uri", 100));
+  all.push_back(ItemNotRegistered("uri", cause));
+  all.push_back(ItemRegisteredNotReread("uri", KindFilesUnreadable("uri", cause)));
+  for (const Unstorable u : {Unstorable::DoubleQuote, Unstorable::LineBreak, Unstorable::Character, Unstorable::BrokenText})
+    all.push_back(UnstorableField("属性", UnstorableText("品名", u, "品")));
+  all.push_back(KindRepairQuestion("uri", "M-5URI.DAT", 3, {{"M-6URI.DAT", 2}}, {"M-9URI.DAT"}));
+  all.push_back(KindRepairQuestion("uri", "M-5URI.DAT", 3, {{"M-6URI.DAT", 2}}, {}));
+  all.push_back(KindRepairFailed("uri", cause));
+  all.push_back(TaxRateUnreadable("abc", 100));
+  all.push_back(UserInfoNotSaved(cause));
+  all.push_back(UserInfoSavedUnconfirmed(FileMessage("adl.dat", Situation::SavedUnconfirmed, EIO)));
+  for (const BackupSide side : {BackupSide::Source, BackupSide::Destination}) all.push_back(BackupFolderMissing(side, "fd"));
+  all.push_back(BackupSameFolder());
+  all.push_back(BackupNothingToCopy("2004"));
+  all.push_back(BackupFileVanished("M-5URI.DAT"));
+  all.push_back(BackupIncomplete({"M-4URI.DAT"}, {"M-5URI.DAT"}, cause));
+  all.push_back(BackupIncomplete({}, {"M-5URI.DAT"}, ""));
+  all.push_back(RolloverNotAYear("abcd"));
+  all.push_back(RolloverNotDone(cause));
+  all.push_back(NewYearIsClosingYear("2005"));
+  all.push_back(NewYearNameIsAFile("2005"));
+  for (const bool previous : {false, true}) all.push_back(InvoiceFileMissing(title, previous));
+  all.push_back(InvoiceFileUnreadable(DamagedFileMessage(title, 3, Damage::EndsEarly)));
+  all.push_back(InvoiceCustomerRowMissing(title, "山田商店"));
+  all.push_back(InvoiceCustomerRowOther(title, 3, "青葉", "山田商店"));
+  all.push_back(InvoiceClosingDayUnknown("山田商店", "外掛"));
+  all.push_back(InvoiceSumOutOfRange("山田商店"));
+  all.push_back(InvoiceAmountTooWide());
+  for (const PrintFailure f : {PrintFailure::CannotStart, PrintFailure::CannotFinish, PrintFailure::NotSent})
+    for (const std::string detail : {"", "client-error-not-found.", "用紙がありません。"})
+      all.push_back(PrintFailed(f, "office", detail));
+  all.push_back(PrintFolderNotMade("/home/yamada/Tarvelo/prints"));
+  all.push_back(PrintFileNotWritten("/home/yamada/Tarvelo/prints/x.pdf"));
+  all.push_back(PrintSavedAsFile("/home/yamada/Tarvelo/prints/x.pdf"));
+  all.push_back(AlreadyRunning());
+  for (const HomeProblem p : {HomeProblem::NotAbsolute, HomeProblem::Missing, HomeProblem::NotAFolder})
+    all.push_back(ProgramHomeUnusable("tarvelo", p));
+  all.push_back(YearNotRecorded("2026", cause));
+  all.push_back(BackToStartScreen(SettingsMessage(SettingsProblem::Damaged)));
+  all.push_back(ProcessingStopped(cause));
+  all.push_back(UnexpectedStop("std::bad_alloc"));
+  all.push_back(UnexpectedStop(""));
   return all;
 }
 
 TEST(MessageCatalogueTest, NoMessageShowsATechnicalWordOrAHiddenName) {
   const std::vector<std::string> forbidden = {"CP932", "U+", "0x", "バイト目", "±", "非数", ".tarvelo-change",
-                                              ".new", ".tmp", "/a/", "  "};
+                                              ".new", ".tmp", "/a/", "  ", "「」"};
   for (const std::string& message : EveryMessage()) {
     for (const std::string& word : forbidden) EXPECT_EQ(message.find(word), std::string::npos) << word << ": " << message;
     // A number is told only as the system's error number, on the detail line.

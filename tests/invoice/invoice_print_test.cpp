@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messages.h"
 #include "entry/entry_tab_harness.h"
 
 namespace tarvelo::testing {
@@ -261,7 +262,7 @@ struct FailureCase {
   const char* printerError;   // "" for a working printer
   const char* marchDay1;      // March's day 1
   const char* marchDay1Shown;  // as its box shows it
-  const char* messagePart;
+  std::string said;
   bool pageDrawn;
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -281,7 +282,7 @@ TEST_P(InvoiceFailureTest, OneMessageNothingPrintedDisplayRestored) {
 
   const QStringList shown = messages();
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_TRUE(shown[1].contains(U(c.messagePart))) << shown[1].toStdString();
+  EXPECT_EQ(shown[1], QString::fromStdString(c.said));
   EXPECT_EQ(dialogs_.shown()[1].icon, Icon::Warning);
   EXPECT_EQ(surfaces_.made.size(), c.pageDrawn ? 1u : 0u);
   for (const auto& surface : surfaces_.made) EXPECT_EQ(surface->documents(), 0);
@@ -295,16 +296,17 @@ TEST_P(InvoiceFailureTest, OneMessageNothingPrintedDisplayRestored) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, InvoiceFailureTest,
     ::testing::Values(
-        FailureCase{"MonthBeforeMissing", {}, "", "1", "1 ", "M-2URI.DAT", false},
+        FailureCase{"MonthBeforeMissing", {}, "", "1", "1 ",
+                    InvoiceFileMissing(DataFileName(2, "URI", "M-2URI.DAT"), true), false},
         FailureCase{"MonthBeforeHoldsAnotherCustomer",
                     {kCashCustomer, {"緑屋", "外掛20日", {{25, "5000"}}}},
                     "",
                     "1",
                     "1 ",
-                    "緑屋",
+                    InvoiceCustomerRowOther(DataFileName(2, "URI", "M-2URI.DAT"), 2, "緑屋", "青葉"),
                     false},
         FailureCase{"AmountTooWideForItsColumn", {kCashCustomer, Customer("外掛20日", 10000)}, "", "10000000000",
-                    "10,000,000,000 ", "桁数", false},
+                    "10,000,000,000 ", InvoiceAmountTooWide(), false},
         FailureCase{"PrinterFails", {kCashCustomer, Customer("外掛20日", 10000)}, "プリンタが応答しません", "1",
                     "1 ", "プリンタが応答しません", true}),
     [](const auto& info) { return std::string(info.param.name); });

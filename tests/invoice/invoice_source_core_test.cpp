@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -96,7 +97,7 @@ struct RefusalCase {
   const char* name;
   std::map<std::string, std::vector<Row>> files;        // file name -> rows
   std::map<std::string, std::string> rawFiles;           // file name -> bytes
-  std::vector<std::string> messageParts;                 // each must appear in the message
+  std::string expected;                                  // the whole message
 };
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
@@ -114,43 +115,44 @@ TEST_P(InvoiceRefusalTest, TellsWhichFileAndWhy) {
   const auto before = fixtures::FolderBytes(dataDir_);
   const std::string message = refusal("-3");
   ASSERT_FALSE(message.empty());
-  for (const std::string& part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message;
-  EXPECT_NE(message.find("請求書は印刷していません。"), std::string::npos) << message;
+  EXPECT_EQ(message, c.expected);
   EXPECT_TRUE(fixtures::DifferingFiles(before, fixtures::FolderBytes(dataDir_)).empty());
 }
 
 const Row kAoba = Customer("青葉", "外掛20日", 100);
 const Row kOther = Customer("緑屋", "外掛20日", 10000);
+const std::string kFebruary = DataFileName(2, "URI", "M-2URI.DAT");
+const std::string kMarch = DataFileName(3, "URI", "M-3URI.DAT");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, InvoiceRefusalTest,
     ::testing::Values(
-        RefusalCase{"MonthBeforeMissing", {{"M-3URI.DAT", {kCashCustomer, kAoba}}}, {}, {"前月", "M-2URI.DAT", "ありません"}},
+        RefusalCase{"MonthBeforeMissing", {{"M-3URI.DAT", {kCashCustomer, kAoba}}}, {}, InvoiceFileMissing(kFebruary, true)},
         RefusalCase{"MonthBeforeHoldsAnotherCustomerInTheRow",
                     {{"M-3URI.DAT", {kCashCustomer, kAoba}}, {"M-2URI.DAT", {kCashCustomer, kOther}}},
                     {},
-                    {"前月", "M-2URI.DAT", "緑屋", "青葉"}},
+                    InvoiceCustomerRowOther(kFebruary, 2, "緑屋", "青葉")},
         RefusalCase{"MonthBeforeHasFewerRows",
                     {{"M-3URI.DAT", {kCashCustomer, kAoba}}, {"M-2URI.DAT", {kCashCustomer}}},
                     {},
-                    {"前月", "M-2URI.DAT", "青葉", "行がありません"}},
+                    InvoiceCustomerRowMissing(kFebruary, "青葉")},
         RefusalCase{"MonthBeforeDamaged",
                     {{"M-3URI.DAT", {kCashCustomer, kAoba}}},
                     {{"M-2URI.DAT", "\"青\"\r\n1,1\r\n"}},
-                    {"前月", "M-2URI.DAT", "読み込めませんでした"}},
+                    InvoiceFileUnreadable(DamagedFileMessage(kFebruary, 1, Damage::UnreadableCharacter))},
         RefusalCase{"ChosenMonthHoldsAnotherCustomerInTheRow",
                     {{"M-3URI.DAT", {kCashCustomer, kOther}}, {"M-2URI.DAT", {kCashCustomer, kAoba}}},
                     {},
-                    {"請求月", "M-3URI.DAT", "緑屋", "青葉"}},
-        RefusalCase{"ChosenMonthMissing", {}, {}, {"請求月", "M-3URI.DAT", "ありません"}},
+                    InvoiceCustomerRowOther(kMarch, 2, "緑屋", "青葉")},
+        RefusalCase{"ChosenMonthMissing", {}, {}, InvoiceFileMissing(kMarch, false)},
         RefusalCase{"NoClosingDay",
                     {{"M-3URI.DAT", {kCashCustomer, Customer("青葉", "外掛", 100)}}},
                     {},
-                    {"外掛", "締め日"}},
+                    InvoiceClosingDayUnknown("青葉", "外掛")},
         RefusalCase{"SumBeyondTheRange",
                     {{"M-3URI.DAT", {kCashCustomer, Row{"青葉", "外掛月末", {{1, "900000000000000"}}}}}},
                     {},
-                    {"範囲"}}),
+                    InvoiceSumOutOfRange("青葉")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

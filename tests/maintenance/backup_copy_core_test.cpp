@@ -1,11 +1,13 @@
 // The backup copy of a year folder's ".DAT" files, without widgets.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 #include "maintenance/backup_copy.h"
 
@@ -96,16 +98,16 @@ TEST(BackupCopy, NothingToCopyOrNowhereToCopyToIsSaidAndCopiesNothing) {
 
   const struct {
     fs::path source, target;
-    const char* said;
+    std::string said;
   } cases[] = {
-      {empty, target, ".DAT のファイルがありません"},
-      {year, app.path() / "gone", "コピー先のフォルダー"},
-      {year, year, "同じフォルダー"},
+      {empty, target, BackupNothingToCopy("empty")},
+      {year, app.path() / "gone", BackupFolderMissing(BackupSide::Destination, "gone")},
+      {year, year, BackupSameFolder()},
   };
   for (const auto& c : cases) {
     const BackupResult result = CopyDatFiles(c.source, c.target);
     EXPECT_FALSE(result.complete());
-    EXPECT_NE(BackupFailureMessage(result).find(c.said), std::string::npos) << BackupFailureMessage(result);
+    EXPECT_EQ(BackupFailureMessage(result), c.said);
   }
   EXPECT_TRUE(fixtures::FolderBytes(target).empty());
 }
@@ -130,9 +132,9 @@ TEST(BackupCopy, ACopyThatFailsPartWaySaysWhatWasAndWasNotCopied) {
   EXPECT_FALSE(result.complete());
   EXPECT_EQ(result.copied, (std::vector<std::string>{"M-0uri.DAT", "M-1uri.DAT", "M-2uri.DAT"}));
   EXPECT_EQ(result.notCopied, (std::vector<std::string>{"M-3uri.DAT", "M-4uri.DAT"}));
-  const std::string message = BackupFailureMessage(result);
-  for (const char* part : {"M-2uri.DAT", "M-3uri.DAT", "M-4uri.DAT", "空き容量が足りません"})
-    EXPECT_NE(message.find(part), std::string::npos) << message;
+  EXPECT_EQ(BackupFailureMessage(result),
+            BackupIncomplete(result.copied, result.notCopied,
+                             FileMessage(target / "M-3uri.DAT", Situation::CannotSave, ENOSPC)));
   EXPECT_EQ(fixtures::FolderBytes(target).size(), 3u);
 }
 

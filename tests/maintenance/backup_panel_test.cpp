@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/messages.h"
 #include "fixtures/whole_rows.h"
 #include "fixtures/year_folder.h"
 #include "platform/dir_list_box.h"
@@ -156,7 +157,7 @@ TEST(BackupFrame, ACopyThatIsNotCompleteIsReportedWithoutTheEndText) {
   t.click("Command18(0)");
 
   ASSERT_EQ(t.messages().size(), 1);
-  EXPECT_TRUE(t.messages()[0].contains(U(".DAT のファイルがありません"))) << t.messages()[0].toStdString();
+  EXPECT_EQ(t.messages()[0], QString::fromStdString(BackupNothingToCopy("empty")));
   EXPECT_EQ(t.text("Label112"), QString());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
@@ -159,6 +160,7 @@ TEST(ItemEditor, AKindWithMissingFilesSaysWhichAndCannotBeAddedTo) {
   ASSERT_EQ(t.messages().size(), 2);
   EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::OkCancel);
   for (const QString& prompt : t.messages()) EXPECT_TRUE(prompt.contains(U("M-6kei.DAT"))) << prompt.toStdString();
+  EXPECT_EQ(t.messages()[1], QString::fromStdString(KindFilesMissing("kei", {"M-6kei.DAT"})));
   EXPECT_TRUE(t.lines("List3").isEmpty());
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
@@ -183,8 +185,9 @@ TEST(ItemEditor, AMixedKindCanBeRepairedAndCancelChangesNothing) {
   ASSERT_EQ(t.messages().size(), 2);
   const QString question = t.messages()[0];
   EXPECT_EQ(t.dialogs.shown()[0].buttons, Buttons::OkCancel);
-  for (const char* fragment : {"項目数がそろっていません", "M-4uri.DAT", "M-12uri.DAT（1 件）", "金額はすべてそのまま"})
-    EXPECT_TRUE(question.contains(U(fragment))) << fragment << "\n" << question.toStdString();
+  std::vector<std::pair<std::string, int>> shortFiles;
+  for (int m = 5; m <= 12; ++m) shortFiles.push_back({"M-" + std::to_string(m) + "uri.DAT", 1});
+  EXPECT_EQ(question, QString::fromStdString(KindRepairQuestion("uri", "M-4uri.DAT", 2, shortFiles, {})));
   EXPECT_TRUE(t.lines("List3").isEmpty());
   EXPECT_FALSE(t.enabled("ComTuika"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
@@ -290,7 +293,8 @@ TEST(ItemEditor, ANameTheFilesCannotHoldIsRefusedAndCanBeCorrected) {
   t.click("ComTouroku");
 
   ASSERT_EQ(t.messages().size(), 1);
-  EXPECT_TRUE(t.messages()[0].contains(U("項目名")));
+  EXPECT_EQ(t.messages()[0],
+            QString::fromStdString(UnstorableField("項目名", UnstorableText("\"特選\"品", Unstorable::DoubleQuote))));
   EXPECT_FALSE(fs::exists(t.dataDir()));
   EXPECT_TRUE(t.enabled("ComTouroku"));
 
@@ -310,7 +314,7 @@ TEST(ItemEditor, AFullKindTakesNoHundredAndFirstItem) {
   EXPECT_EQ(t.text("Label98"), U("100"));
   t.click("ComTuika");
   ASSERT_EQ(t.messages().size(), 1);
-  EXPECT_TRUE(t.messages()[0].contains(U("100 件まで")));
+  EXPECT_EQ(t.messages()[0], QString::fromStdString(ItemLimitReached("KEI", 100)));
   EXPECT_FALSE(t.enabled("Option7(0)"));
   EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(t.dataDir()), before), std::vector<std::string>{});
 }

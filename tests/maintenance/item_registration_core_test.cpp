@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "core/error.h"
+#include "core/messages.h"
 #include "core/file_io.h"
 #include "fixtures/killed_child.h"
 #include "fixtures/year_folder.h"
@@ -171,7 +172,7 @@ std::vector<Row> Rows(int n) {
 const ItemChange kAdd{ItemChange::Mode::Add, 0, "新規", "外現**"};
 
 const Refusal kRefusals[] = {
-    {"a 101st item", [](const fs::path& d) { fixtures::WriteKind(d, "uri", Rows(100)); }, kAdd, false, {"100 件まで"}},
+    {"a 101st item", [](const fs::path& d) { fixtures::WriteKind(d, "uri", Rows(100)); }, kAdd, false, {"100件まで"}},
     {"files missing",
      [](const fs::path& d) {
        WriteYearOfTwoItems(d);
@@ -279,7 +280,9 @@ TEST(KindItems, APermissionErrorNamesTheKindAndTheReason) {
     try {
       KindBuffers buffers;
       const KindItems read = ReadKindItems(buffers, dataDir, "uri", kFactor);
-      const bool named = read.problem.find("「売上」") != std::string::npos &&
+      // The kind's refusal around the message of the file that failed.
+      const std::string cause = read.problem.substr(read.problem.find('\n') + 1);
+      const bool named = read.problem == KindFilesUnreadable("uri", cause) &&
                          read.problem.find("読み込みが許可されていません") != std::string::npos &&
                          read.problem.find("壊れて") == std::string::npos;
       if (!named) std::fprintf(stderr, "%s\n", read.problem.c_str());
@@ -315,8 +318,8 @@ TEST(ItemRegistrationFailure, AFailedWriteLeavesTheKindAsItWas) {
     SetWriteFaultForTesting(nullptr);
 
     EXPECT_FALSE(result.written);
+    EXPECT_EQ(result.problem, ItemNotRegistered("uri", result.problem.substr(result.problem.find('\n') + 1)));
     EXPECT_NE(result.problem.find("空き容量が足りません"), std::string::npos) << result.problem;
-    EXPECT_NE(result.problem.find("登録前の状態のまま"), std::string::npos) << result.problem;
     EXPECT_EQ(fixtures::DifferingFiles(fixtures::FolderBytes(dataDir), before), std::vector<std::string>{});
   }
 }
@@ -395,9 +398,6 @@ TEST(KindRepair, RebuildsTheMissingRowsFromTheFullestMonthKeepingEveryAmount) {
   EXPECT_EQ(repair.rows, 3);
   EXPECT_EQ(repair.missingFiles, std::vector<std::string>{FileOf(9)});
   EXPECT_EQ(repair.shortFiles.size(), 6u);  // months 6, 7, 8, 10, 11, 12
-  const std::string question = KindRepairQuestion(repair, "売上");
-  for (const std::string& fragment : {FileOf(5), FileOf(12) + "（2 件）", FileOf(9), std::string("キャンセル")})
-    EXPECT_NE(question.find(fragment), std::string::npos) << fragment << "\n" << question;
 
   ReplaceFilesTogether(dataDir, repair.files);
   const KindItems whole = ReadKindItems(buffers, dataDir, "uri", kFactor);

@@ -3,9 +3,11 @@
 
 #include <QSignalSpy>
 #include <fstream>
+#include <cerrno>
 #include <stdexcept>
 
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 #include "tab_harness.h"
 
@@ -93,8 +95,10 @@ TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
   const struct {
     const char* label;
     bool damage;
-    const char* said;
-  } cases[] = {{"damaged closing file", true, "M-8uri.DAT"}, {"full disk", false, "空き容量が足りません"}};
+    std::string said;
+  } cases[] = {{"damaged closing file", true,
+                RolloverNotDone(DamagedFileMessage(DataFileName(8, "uri", "M-8uri.DAT"), 34, Damage::EndsEarly))},
+               {"full disk", false, RolloverNotDone(FileMessage("M-9URI.DAT", Situation::CannotSave, ENOSPC))}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     TabHarness t;
@@ -108,12 +112,29 @@ TEST(RolloverFrame, AFailureIsReportedInsteadOfCompletion) {
     SetWriteFaultForTesting(nullptr);
 
     ASSERT_EQ(t.messages().size(), 2);
-    EXPECT_TRUE(t.messages()[1].contains(U(c.said))) << t.messages()[1].toStdString();
+    EXPECT_EQ(t.messages()[1], QString::fromStdString(c.said));
     EXPECT_EQ(t.text("Label87"), QString());
     EXPECT_TRUE(t.find<QWidget>("Command19")->isHidden());
     // Nothing of the new year is left, not even half of it in a hidden folder.
     for (const auto& entry : fs::directory_iterator(t.app.path()))
       EXPECT_TRUE(entry.path().filename() == "2003" || entry.path().filename() == "tarvelo.ini") << entry.path();
+  }
+}
+
+// Without a year folder, or with one whose name is not a year, the message
+// names the case and nothing is asked or written.
+TEST(RolloverFrame, AYearFolderThatIsNotAYearIsNamed) {
+  const struct {
+    std::string year;
+    std::string said;
+  } cases[] = {{"", NoYearFolder(YearFolderTask::RollOver)}, {"abc", RolloverNotAYear("abc")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    TabHarness t(c.year);
+    if (c.year.empty()) t.state.settings.DataDir.clear();
+    t.click("Command6");
+    EXPECT_EQ(t.messages(), QStringList{QString::fromStdString(c.said)});
+    EXPECT_TRUE(fixtures::FolderBytes(t.app.path()).empty());
   }
 }
 

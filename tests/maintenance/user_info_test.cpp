@@ -4,9 +4,11 @@
 #include <cerrno>
 
 #include "core/file_io.h"
+#include "core/messages.h"
 #include "core/record_writer.h"
 #include "fixtures/year_folder.h"
 #include "ledger/month_table.h"
+#include "maintenance/tax_rate_text.h"
 #include "tab_harness.h"
 
 namespace fs = std::filesystem;
@@ -94,13 +96,14 @@ TEST(UserInfoForm, WhatCannotBeSavedIsRefusedAndTheEarlierRateStays) {
   const struct {
     const char* field;
     const char* typed;
-    const char* said;
+    std::string said;
   } cases[] = {
-      {"Text9", "", "消費税率"},
-      {"Text9", "abc", "消費税率"},
-      {"Text9", "8%", "消費税率"},
-      {"Text8(0)", "\"山田屋\"", "社名"},
-      {"Text8(1)", "東京\xF0\x9F\x8F\xA2", "住所"},
+      {"Text9", "", TaxRateUnreadable("", kMaxTaxRate)},
+      {"Text9", "abc", TaxRateUnreadable("abc", kMaxTaxRate)},
+      {"Text9", "8%", TaxRateUnreadable("8%", kMaxTaxRate)},
+      {"Text8(0)", "\"山田屋\"", UnstorableField("社名", UnstorableText("\"山田屋\"", Unstorable::DoubleQuote))},
+      {"Text8(1)", "東京\xF0\x9F\x8F\xA2",
+       UnstorableField("住所", UnstorableText("東京\xF0\x9F\x8F\xA2", Unstorable::Character, "\xF0\x9F\x8F\xA2"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -113,7 +116,7 @@ TEST(UserInfoForm, WhatCannotBeSavedIsRefusedAndTheEarlierRateStays) {
     t.click("Command17(0)");
 
     ASSERT_EQ(t.messages().size(), 1);
-    EXPECT_TRUE(t.messages()[0].contains(U(c.said))) << t.messages()[0].toStdString();
+    EXPECT_EQ(t.messages()[0], QString::fromStdString(c.said));
     EXPECT_EQ(fixtures::ReadBytes(t.dataDir() / "adl.dat"), before);
     EXPECT_EQ(t.state.settings.TaxRate, Currency::fromInt(5));
     EXPECT_EQ(t.state.TaxFactor(), Currency::fromRaw(10500));
@@ -134,8 +137,8 @@ TEST(UserInfoForm, SavedButUnconfirmedKeepsTheNewValuesInForce) {
   SetFolderSyncFaultForTesting(nullptr);
 
   ASSERT_EQ(t.messages().size(), 1);
-  EXPECT_TRUE(t.messages()[0].contains(U("保存しましたが"))) << t.messages()[0].toStdString();
-  EXPECT_FALSE(t.messages()[0].contains(U("登録できませんでした"))) << t.messages()[0].toStdString();
+  EXPECT_EQ(t.messages()[0], QString::fromStdString(UserInfoSavedUnconfirmed(
+                                 FileMessage(t.dataDir() / "adl.dat", Situation::SavedUnconfirmed, EIO))));
   UserInfo inFile;
   ASSERT_TRUE(ReadUserInfo(t.dataDir().string() + "/", inFile));
   EXPECT_EQ(inFile.UserCompany, "川口工務店");

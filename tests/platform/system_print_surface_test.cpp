@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include "core/messages.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -39,7 +40,7 @@ TEST(PdfPrintSurfaceTest, WritesOnePageNamedByDateTimeAndDocumentAndSaysWhere) {
     const fs::path file = app.path() / "prints" / fs::path(std::u8string(reinterpret_cast<const char8_t*>(expected)));
     ASSERT_TRUE(fs::exists(file)) << expected;
     EXPECT_EQ(PdfPages(file), 1);
-    EXPECT_TRUE(surface->resultMessage().contains(QString::fromStdString(file.string())));
+    EXPECT_EQ(surface->resultMessage(), QString::fromStdString(PrintSavedAsFile(file.string())));
   }
 }
 
@@ -52,7 +53,7 @@ TEST(PdfPrintSurfaceTest, AFolderThatCannotBeMadeFailsWithAMessageNamingIt) {
   auto surface = MakePdfPrintSurface(blocker.fileName(), QString::fromUtf8("画面の印刷"), QDateTime::currentDateTime());
   surface->windowImage(WindowLike());
   EXPECT_FALSE(surface->endDocument());
-  EXPECT_TRUE(surface->errorText().contains(QStringLiteral("prints"))) << surface->errorText().toStdString();
+  EXPECT_EQ(surface->errorText(), QString::fromStdString(PrintFolderNotMade(blocker.fileName().toStdString())));
   EXPECT_TRUE(surface->resultMessage().isEmpty());
 }
 

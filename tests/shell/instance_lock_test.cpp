@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/messages.h"
 #include "shell_test_support.h"
 
 namespace tarvelo {
@@ -20,7 +21,7 @@ TEST(InstanceLockTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
     ASSERT_TRUE(first.acquire());
     InstanceLock second(program.appDir());
     EXPECT_FALSE(second.acquire());
-    EXPECT_TRUE(second.refusal().contains(QString::fromUtf8("すでに起動しています")));
+    EXPECT_EQ(second.refusal(), QString::fromStdString(AlreadyRunning()));
   }
   InstanceLock afterTheFirst(program.appDir());
   EXPECT_TRUE(afterTheFirst.acquire());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/messages.h"
 #include "ledger/settings.h"
 #include "platform/dir_list_box.h"
 #include "platform/recording_print_surface.h"
@@ -88,6 +89,8 @@ TEST_F(LauncherTest, NewOpensTheMainWindowOnTheCurrentYearWithoutCreatingIt) {
 struct BadSettingsCase {
   const char* what;
   const char* bytes;  // content of tarvelo.ini; nullptr: no file
+  SettingsProblem problem;
+  const char* folder = "";  // the folder named, for SettingsProblem::BadFolder
 };
 
 class BadSettingsTest : public LauncherTest, public ::testing::WithParamInterface<BadSettingsCase> {};
@@ -109,17 +112,19 @@ TEST_P(BadSettingsTest, TellTheUserAndGoBackToTheStartScreenWritingNothing) {
   EXPECT_TRUE(startScreen()->isVisible());
   ASSERT_EQ(dialogs.shown().size(), 1u);
   EXPECT_EQ(dialogs.shown()[0].icon, Icon::Warning);
-  EXPECT_TRUE(dialogs.shown()[0].prompt.contains(QStringLiteral("tarvelo.ini"))) << dialogs.shown()[0].prompt.toStdString();
+  EXPECT_EQ(dialogs.shown()[0].prompt, QString::fromStdString(BackToStartScreen(SettingsMessage(c.problem, c.folder))));
   EXPECT_EQ(programFolderContents(), before);
   EXPECT_FALSE(fs::exists(program.path().parent_path() / "x"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BadSettingsTest,
-                         ::testing::Values(BadSettingsCase{"missing", nullptr},
-                                           BadSettingsCase{"names a folder outside", "\"../x\"\r\n"},
-                                           BadSettingsCase{"absolute path", "\"/tmp\"\r\n"},
-                                           BadSettingsCase{"empty name", "\"\"\r\n"},
-                                           BadSettingsCase{"unterminated text", "\"2003"}));
+                         ::testing::Values(BadSettingsCase{"missing", nullptr, SettingsProblem::Missing},
+                                           BadSettingsCase{"names a folder outside", "\"../x\"\r\n",
+                                                           SettingsProblem::BadFolder, "../x"},
+                                           BadSettingsCase{"absolute path", "\"/tmp\"\r\n", SettingsProblem::BadFolder,
+                                                           "/tmp"},
+                                           BadSettingsCase{"empty name", "\"\"\r\n", SettingsProblem::BadFolder},
+                                           BadSettingsCase{"unterminated text", "\"2003", SettingsProblem::Damaged}));
 
 TEST_F(LauncherTest, EndOnEitherWindowEndsTheProgram) {
   start();

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "core/messages.h"
 #include "shell_test_support.h"
 
 namespace tarvelo {
@@ -18,7 +19,7 @@ struct HomeCase {
   const char* name;
   const char* home;    // TARVELO_HOME; "@" stands for the temporary folder
   const char* chosen;  // the program folder chosen, "@" as above; nullptr when refused
-  const char* reason;  // a word of the message when refused
+  HomeProblem problem = HomeProblem::Missing;  // why, when refused
 };
 
 class ProgramFolderTest : public ::testing::TestWithParam<HomeCase> {
@@ -42,20 +43,19 @@ TEST_P(ProgramFolderTest, ChoosesOrRefuses) {
     return;
   }
   EXPECT_TRUE(choice.appDir.isEmpty());
-  EXPECT_TRUE(choice.problem.contains(expand(c.home))) << choice.problem.toStdString();
-  EXPECT_TRUE(choice.problem.contains(QString::fromUtf8(c.reason))) << choice.problem.toStdString();
+  EXPECT_EQ(choice.problem, QString::fromStdString(ProgramHomeUnusable(expand(c.home).toStdString(), c.problem)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Homes, ProgramFolderTest,
-    ::testing::Values(HomeCase{"UnsetIsTheProgramFilesFolder", "", "/opt/tarvelo/", nullptr},
-                      HomeCase{"AnAbsoluteFolder", "@/home", "@/home/", nullptr},
-                      HomeCase{"ATrailingSlashIsKeptOnce", "@/home/", "@/home/", nullptr},
-                      HomeCase{"DotsAreResolved", "@/home/../home", "@/home/", nullptr},
-                      HomeCase{"ARelativePath", "Tarvelo", nullptr, "絶対パス"},
-                      HomeCase{"ATildeIsNotExpanded", "~/Tarvelo", nullptr, "絶対パス"},
-                      HomeCase{"AMissingFolder", "@/nowhere", nullptr, "ありません"},
-                      HomeCase{"AFile", "@/a_file", nullptr, "ファイル"}),
+    ::testing::Values(HomeCase{"UnsetIsTheProgramFilesFolder", "", "/opt/tarvelo/"},
+                      HomeCase{"AnAbsoluteFolder", "@/home", "@/home/"},
+                      HomeCase{"ATrailingSlashIsKeptOnce", "@/home/", "@/home/"},
+                      HomeCase{"DotsAreResolved", "@/home/../home", "@/home/"},
+                      HomeCase{"ARelativePath", "Tarvelo", nullptr, HomeProblem::NotAbsolute},
+                      HomeCase{"ATildeIsNotExpanded", "~/Tarvelo", nullptr, HomeProblem::NotAbsolute},
+                      HomeCase{"AMissingFolder", "@/nowhere", nullptr, HomeProblem::Missing},
+                      HomeCase{"AFile", "@/a_file", nullptr, HomeProblem::NotAFolder}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
