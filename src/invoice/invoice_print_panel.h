@@ -8,6 +8,7 @@
 
 #include "invoice/invoice_page.h"
 #include "invoice/invoice_source.h"
+#include "ledger/invoice_settings.h"
 #include "ledger/settings.h"
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
@@ -20,6 +21,7 @@ struct InvoiceJob {
   Currency taxFactor;
   UserInfo user;
   QDate today;
+  InvoiceSettings invoice;  // with a registration number the page is a qualified invoice
 };
 
 enum class InvoiceOutcome {
@@ -31,7 +33,8 @@ enum class InvoiceOutcome {
 
 // Asks "請求書の印刷を行います"; on OK reads the billing figures, hands them to
 // `showFigures` (the entry display shows the billed period while the page is
-// printed) and prints the page.
+// printed) and prints the page: a qualified invoice for a registered seller,
+// today's page otherwise.
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures);
 
