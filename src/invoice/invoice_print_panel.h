@@ -3,6 +3,7 @@
 // routine: confirmation, the billing figures read afresh, the page drawn on a
 // print surface, the outcome told to the user.
 #include <QDate>
+#include <QTime>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,7 @@ struct InvoiceJob {
   UserInfo user;
   QDate today;
   InvoiceSettings invoice;  // with a registration number the page is a qualified invoice
+  QTime now = QTime::currentTime();  // with `today` the time the kept copy is named by
 };
 
 enum class InvoiceOutcome {
@@ -33,8 +35,10 @@ enum class InvoiceOutcome {
 
 // Asks "請求書の印刷を行います"; on OK reads the billing figures, hands them to
 // `showFigures` (the entry display shows the billed period while the page is
-// printed) and prints the page: a qualified invoice for a registered seller,
-// today's page otherwise.
+// printed), keeps a copy of the page as a PDF in "請求書控" of the year folder
+// with its line in the index, and only then prints the page: a qualified
+// invoice for a registered seller, today's page otherwise. An invoice whose
+// copy cannot be kept is not printed (Refused, with a message saying why).
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures);
 
