@@ -7,11 +7,9 @@
 #include <string>
 
 #include "core/currency.h"
+#include "ledger/invoice_settings.h"
 
 namespace tarvelo {
-
-inline constexpr const char* kInvoiceCopyFolder = "請求書控";
-inline constexpr const char* kInvoiceCopyIndex = "一覧.csv";
 
 // The name of a copy without its ending: the issuing time, the customer's row
 // and the billed month, e.g. "20261214-153012_売上05行_6月" for `stamp`

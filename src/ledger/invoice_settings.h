@@ -13,6 +13,10 @@ namespace tarvelo {
 inline constexpr const char* kInvoiceSettingsFileName = "invoice.dat";
 inline constexpr const char* kDefaultInvoiceContent = "商品代金";
 inline constexpr std::size_t kInvoiceContentMaxChars = 20;
+// The folder of the year folder that keeps a PDF copy of every invoice
+// printed, and its index of one line per copy.
+inline constexpr const char* kInvoiceCopyFolder = "請求書控";
+inline constexpr const char* kInvoiceCopyIndex = "一覧.csv";
 
 struct InvoiceSettings {
   std::string RegNo;                             // "" or "T" and 13 half-width digits
