@@ -27,11 +27,6 @@ std::string Joined(const std::vector<std::string>& names) {
   return out;
 }
 
-// The modification time of `file` for its copy, or nullptr when not known.
-const std::timespec* ModifiedTime(const std::filesystem::path& file, struct stat& info) {
-  return ::stat(file.c_str(), &info) == 0 ? &info.st_mtim : nullptr;
-}
-
 // Copies `name` from `from` into `to` through the one safe write, keeping its
 // modification time, and notes the outcome under `shown`.
 void CopyOne(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& shown,
@@ -40,10 +35,10 @@ void CopyOne(const std::filesystem::path& from, const std::filesystem::path& to,
     // The copy keeps the file's modification time, so the backup shows
     // when the data last changed, not when it was copied.
     struct stat info {};
-    const std::timespec* modified = ModifiedTime(from, info);
+    const bool timeKnown = ::stat(from.c_str(), &info) == 0;
     const std::optional<std::string> bytes = ReadWholeFile(from);
     if (!bytes) throw FileError(shown + " がコピー中に見つからなくなりました。");
-    WriteWholeFile(to, *bytes, modified);
+    WriteWholeFile(to, *bytes, timeKnown ? &info.st_mtim : nullptr);
     result.copied.push_back(shown);
   } catch (const SavedUnconfirmed& e) {
     result.copied.push_back(shown);  // the copy is in place

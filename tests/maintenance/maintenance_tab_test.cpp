@@ -78,10 +78,12 @@ TEST(MaintenanceTab, ControlsStayInsideThePageWithoutOverlapping) {
   const QList<QWidget*> panels = t.tab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   for (QWidget* panel : panels) {
     EXPECT_TRUE(page.contains(panel->geometry())) << panel->metaObject()->className();
-    for (QWidget* other : panels)
-      if (other != panel)
+    for (QWidget* other : panels) {
+      if (other != panel) {
         EXPECT_FALSE(panel->geometry().intersects(other->geometry()))
             << panel->metaObject()->className() << " / " << other->metaObject()->className();
+      }
+    }
     const QList<QWidget*> controls = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* c : controls) {
       EXPECT_TRUE(panel->rect().contains(c->geometry())) << c->objectName().toStdString();
