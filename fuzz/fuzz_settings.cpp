@@ -1,4 +1,4 @@
-// Fuzzes the readers of "tarvelo.ini" and "adl.dat" and the month-file
+// Fuzzes the readers of "tarvelo.ini", "adl.dat", "invoice.dat" and the month-file
 // parser that sits behind them: arbitrary bytes must give a value or a
 // tarvelo::Error, never a crash; a year folder that is accepted is safe.
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/error.h"
+#include "ledger/invoice_settings.h"
 #include "ledger/month_table.h"
 #include "ledger/settings.h"
 
@@ -22,6 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tarvelo::UserInfoFromBytes(bytes, info);
     // Whatever was read must be writable again or refused cleanly.
     (void)tarvelo::EncodeUserInfo(info);
+  } catch (const tarvelo::Error&) {
+  }
+  try {
+    // An accepted registration is written again as it was read.
+    const tarvelo::InvoiceSettings invoice = tarvelo::InvoiceSettingsFromBytes(bytes);
+    const tarvelo::InvoiceSettings again =
+        tarvelo::InvoiceSettingsFromBytes(tarvelo::EncodeInvoiceSettings(invoice));
+    if (again.RegNo != invoice.RegNo || again.Content != invoice.Content) std::abort();
   } catch (const tarvelo::Error&) {
   }
   try {

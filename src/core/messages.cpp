@@ -138,6 +138,8 @@ std::string FileTitle(const std::filesystem::path& file) {
   const std::string lower = Lower(name);
   if (lower == "tarvelo.ini") return "設定ファイル「" + name + "」";
   if (lower == "adl.dat") return "使用者情報のファイル「" + name + "」";
+  if (lower == "invoice.dat") return "インボイスの設定ファイル「" + name + "」";
+  if (name == "一覧.csv") return "請求書の控えの一覧「" + name + "」";
   if (name == kChangeJournalName) return "保存の途中経過の記録";
   return "ファイル「" + name + "」";
 }
@@ -629,6 +631,51 @@ std::string UnexpectedStop(const std::string& detail) {
   return "処理を続けられませんでした（予期しないエラーが起きました）。"
          "もう一度お試しください。直らないときは、このメッセージを添えて相談してください。" +
          SystemDetail(detail);
+}
+
+// --- Qualified invoices and kept copies ---
+
+namespace {
+
+constexpr const char* kUnqualifiedUntilSaved =
+    "請求書は、登録し直すまで登録番号のない今までの形で印刷します。";
+
+}  // namespace
+
+std::string RegistrationNumberRefused() { return "登録番号は T と13桁の数字で入力してください"; }
+
+std::string RegistrationCheckDigitQuestion() { return "登録番号の確認数字が合いません。このまま登録しますか？"; }
+
+std::string InvoiceContentRefused(InvoiceContentFault fault) {
+  if (fault == InvoiceContentFault::Empty)
+    return "取引内容が空のため登録できません。登録は変更していません。"
+           "請求書に載せる取引の内容（例: 商品代金）を入力してから、もう一度「登録」を押してください。";
+  return "取引内容が20文字を超えているため登録できません。登録は変更していません。"
+         "20文字以内に縮めてから、もう一度「登録」を押してください。";
+}
+
+std::string InvoiceSettingsDamaged() {
+  return std::string("インボイスの設定ファイル「invoice.dat」は内容が壊れているため読み込めません。ファイルは変更していません。") +
+         kUnqualifiedUntilSaved + "メンテナンスタブの「インボイス(適格請求書)」で登録番号と取引内容を登録し直してください。";
+}
+
+std::string InvoiceSettingsUnread(const std::string& fileMessage) {
+  return fileMessage + "\n" + kUnqualifiedUntilSaved;
+}
+
+std::string InvoiceCopyNotKept(KeptCopyPart part, Reason reason, int systemError) {
+  const std::string what = part == KeptCopyPart::Copy ? "請求書の控え（PDF）を年度のフォルダーの「請求書控」に保存できません"
+                                                      : "請求書の控えの一覧「請求書控/一覧.csv」に保存できません";
+  return what + InParentheses(ReasonText(reason, Situation::CannotSave)) +
+         "。控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。" +
+         ReasonStep(reason, Situation::CannotSave) + "その後、もう一度「請求書」を押してください。" +
+         DetailLine(reason, systemError);
+}
+
+std::string InvoiceYearUnknown(const std::string& yearFolder) {
+  return "年度のフォルダー「" + yearFolder +
+         "」の名前が4桁の年で始まらないため、請求書の取引期間の年が分かりません。請求書は印刷していません。"
+         "開始画面で、年の名前の年度のフォルダーを選んでください。";
 }
 
 }  // namespace tarvelo

@@ -223,4 +223,28 @@ std::string BackToStartScreen(const std::string& cause);
 std::string ProcessingStopped(const std::string& cause);
 std::string UnexpectedStop(const std::string& detail);
 
+// --- Qualified invoices and kept copies ---
+
+// A typed registration number that is not "T" and 13 digits; nothing saved.
+std::string RegistrationNumberRefused();
+// The question when the check digit of a typed registration number does not
+// match (OK saves it as typed, Cancel saves nothing).
+std::string RegistrationCheckDigitQuestion();
+// A text of what was sold that cannot be saved; nothing saved. (A character
+// the file cannot hold is told by UnstorableText.)
+enum class InvoiceContentFault { Empty, TooLong };
+std::string InvoiceContentRefused(InvoiceContentFault fault);
+// "invoice.dat" found damaged when the year folder was opened.
+std::string InvoiceSettingsDamaged();
+// "invoice.dat" that could not be read: `fileMessage` (from FileMessage) and
+// what that means for the invoices.
+std::string InvoiceSettingsUnread(const std::string& fileMessage);
+// The kept copy of an invoice, or its line in the index, could not be
+// written, so the invoice was not printed.
+enum class KeptCopyPart { Copy, Index };
+std::string InvoiceCopyNotKept(KeptCopyPart part, Reason reason, int systemError = 0);
+// A registered seller's invoice needs the year of its period, which the year
+// folder's name `yearFolder` does not begin with; nothing printed.
+std::string InvoiceYearUnknown(const std::string& yearFolder);
+
 }  // namespace tarvelo

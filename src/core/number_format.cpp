@@ -28,6 +28,7 @@ constexpr Pattern kPatterns[] = {
     {"#.#0% ", true, false, false, 2, 2, true},
     {"#.#0%", true, false, false, 2, 2, false},
     {"#.#% ", true, false, false, 1, 0, true},
+    {"0.##", false, false, true, 2, 0, false},
 };
 
 const Pattern& FindPattern(std::string_view text) {
@@ -63,6 +64,7 @@ std::string FormatDecimal(bool negative, detail::DecimalDigits number, const Pat
   if (negative && !digits.empty()) out += '-';  // what rounds to zero shows no sign
   out += whole;
   if (p.percent) out += "." + fraction + "%";
+  else if (!fraction.empty()) out += "." + fraction;
   if (p.trailingBlank) out += ' ';
   return out;
 }

@@ -6,6 +6,8 @@
 //   "###"               whole number without separators, zero gives ""
 //   "#.##% " "#.#0% " "#.#0%" "#.#% "   percentages: value x 100, '#' digit
 //                       only when significant, '0' forced, the point always written
+//   "0.##"              a plain number with up to two decimals, only those that
+//                       are not zero, the point only before them ("10", "6.5")
 // Display rounding is half away from zero. Negative values get a leading '-'
 // (a value that rounds to zero is shown without sign).
 #include <string>

@@ -320,7 +320,8 @@ void EntryTab::printInvoice() {
                        {target_.fileKind, target_.fileMonth, target_.row, target_.itemName},
                        state_.TaxFactor(),
                        state_.settings.user,
-                       QDate::currentDate()};
+                       QDate::currentDate(),
+                       state_.settings.invoice};
   const InvoiceOutcome outcome = PrintInvoice(dialogs_, printSurfaces_, job, [this](const InvoiceFigures& f) {
     for (int d = 1; d <= kDays; ++d) ui_.dayAmount[d - 1]->setText(Amount(f.days[d]));
     ui_.withoutTax->setText(Amount(f.totals.withoutTax));

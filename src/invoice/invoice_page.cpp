@@ -1,5 +1,7 @@
 #include "invoice/invoice_page.h"
 
+#include <algorithm>
+
 #include "core/error.h"
 #include "core/fixed_field.h"
 #include "core/messages.h"
@@ -33,6 +35,38 @@ std::string Column(Currency amount, const char* pattern, std::size_t width) {
 
 std::string DayLine(int day, Currency amount) {
   return RightAligned(NumberText(day), kDayNumberWidth) + "日" + Column(amount, "#,##0", kDayAmountWidth);
+}
+
+// The amounts per tax rate: a label column of 12 half-width positions ("10%対象",
+// "消費税対象外"), then each amount with "円" right-aligned in 18.
+constexpr std::size_t kRateLabelWidth = 12;
+constexpr std::size_t kRateAmountWidth = 18;
+
+std::string Yen(Currency amount, std::size_t width = kRateAmountWidth) {
+  return Column(amount, "#,##0", width - 2) + "円";
+}
+
+// `label` padded with blanks to the label column, counted in printed positions.
+std::string RateLabel(const std::string& label) {
+  return label + std::string(kRateLabelWidth - std::min(PrintedWidth(label), kRateLabelWidth), ' ');
+}
+
+std::string RateLine(const QualifiedPart& q, const InvoiceFigures& f) {
+  if (q.taxFree) return RateLabel("消費税対象外") + "  金額" + Yen(f.totals.withoutTax, 22);
+  return RateLabel(Format(q.taxRate, "0.##") + "%対象") + "  税抜金額" + Yen(f.totals.withoutTax) +
+         "  消費税額" + Yen(f.tax) + "  税込金額" + Yen(f.totals.withTax);
+}
+
+// In 10 points: the number under the telephone line, above the outer frame;
+// the period and the content on the left between the customer's name and the
+// month heading; the amounts per rate under the note, with a heading.
+void LayOutQualifiedPart(PrintedPage& page, const QualifiedPart& q, const InvoiceFigures& f) {
+  page.setFontSize(10);
+  page.text(7000, 1545, "登録番号 " + q.regNo);
+  page.text(700, 1070, "取引期間 " + LongDateText(q.period.first) + "～" + LongDateText(q.period.last));
+  page.text(700, 1270, "取引内容 " + q.content);
+  page.text(650, 5800, "税率別内訳");
+  page.text(650, 6050, RateLine(q, f));
 }
 
 }  // namespace
@@ -71,6 +105,7 @@ PrintedPage LayOutInvoice(const InvoiceSheet& sheet) {
   text(10, 3500, 5100,
        "お振込先:   " + u.UserBank + " " + u.UserBranch + " " + u.UserAccountType + " " + u.UserAccountNo);
   if (f.hasClosingDay()) text(10, 650, 5500, NumberText(f.closingDay + 1) + "日以降は前月の金額です。");
+  if (sheet.qualified) LayOutQualifiedPart(page, *sheet.qualified, f);
   text(6, 8500, 7860, kPrintedPageFooter);
 
   page.line(500, 550, 11000, 550);         // rule under the title

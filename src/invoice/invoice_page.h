@@ -2,13 +2,24 @@
 // The printed invoice laid out as a printed page: its texts from the title
 // down to the footer, then its rules and frames, all in the one font of the
 // printed pages.
+#include <optional>
 #include <string>
 
 #include "core/printed_page.h"
 #include "invoice/invoice_figures.h"
+#include "invoice/invoice_period.h"
 #include "ledger/settings.h"
 
 namespace tarvelo {
+
+// What a qualified invoice adds for a registered seller.
+struct QualifiedPart {
+  std::string regNo;  // "T" and 13 digits
+  InvoicePeriod period;
+  std::string content;   // what was sold
+  Currency taxRate;      // the rate applied, in percent
+  bool taxFree = false;  // the customer's tax mode is neither "外" nor "内"
+};
 
 // What the invoice shows.
 struct InvoiceSheet {
@@ -17,9 +28,13 @@ struct InvoiceSheet {
   int month = 1;         // the chosen month, 1 .. 12
   std::string date;      // today in the short date form
   InvoiceFigures figures;
+  std::optional<QualifiedPart> qualified;  // none: the page of an unregistered seller
 };
 
-// The whole page. Throws Error (a message for the user) when an amount has
+// The whole page. A qualified invoice adds the registration number under the
+// telephone line, the dated period and the content between the customer and
+// the month heading, and its amounts per tax rate under the note; everything
+// else stays where it is. Throws Error (a message for the user) when an amount has
 // more digits than its printed column holds: a cut amount would bill a
 // different sum.
 PrintedPage LayOutInvoice(const InvoiceSheet& sheet);

@@ -3,11 +3,13 @@
 // routine: confirmation, the billing figures read afresh, the page drawn on a
 // print surface, the outcome told to the user.
 #include <QDate>
+#include <QTime>
 #include <functional>
 #include <string>
 
 #include "invoice/invoice_page.h"
 #include "invoice/invoice_source.h"
+#include "ledger/invoice_settings.h"
 #include "ledger/settings.h"
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
@@ -20,6 +22,8 @@ struct InvoiceJob {
   Currency taxFactor;
   UserInfo user;
   QDate today;
+  InvoiceSettings invoice;  // with a registration number the page is a qualified invoice
+  QTime now = QTime::currentTime();  // with `today` the time the kept copy is named by
 };
 
 enum class InvoiceOutcome {
@@ -31,7 +35,10 @@ enum class InvoiceOutcome {
 
 // Asks "請求書の印刷を行います"; on OK reads the billing figures, hands them to
 // `showFigures` (the entry display shows the billed period while the page is
-// printed) and prints the page.
+// printed), keeps a copy of the page as a PDF in "請求書控" of the year folder
+// with its line in the index, and only then prints the page: a qualified
+// invoice for a registered seller, today's page otherwise. An invoice whose
+// copy cannot be kept is not printed (Refused, with a message saying why).
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures);
 

@@ -148,6 +148,7 @@ Settings LoadSettings(const std::string& appDir) {
   s.DataDir = s.AppDir + s.YearFolder + "/";
   PrepareYearFolder(s.AppDir, s.DataDir);
   s.userInfoRead = ReadUserInfo(s.DataDir, s.user);
+  s.invoice = ReadInvoiceSettings(s.DataDir);
   if (!s.userInfoRead) {
     s.FileMissing = 1;
     s.TaxRate = {};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/currency.h"
+#include "ledger/invoice_settings.h"
 
 namespace tarvelo {
 
@@ -34,6 +35,7 @@ struct Settings {
   Currency TaxFactor = Currency::fromInt(1);
   std::int16_t FileMissing = 0;
   bool userInfoRead = false;  // false: "adl.dat" could not be opened
+  InvoiceSettings invoice;    // the invoice registration of "invoice.dat"
 };
 
 // TaxRate / 100 + 1 in double precision, converted to Currency.
@@ -70,7 +72,8 @@ void WriteUserInfo(const std::string& dataDir, const UserInfo& info);
 // the user information and the tax factor. Before the year folder is read, an
 // interrupted change in it is finished and stale leftovers are removed
 // (PrepareYearFolder; throws FileError when that fails). A missing "adl.dat"
-// gives FileMissing 1, rate 0 and factor 1.
+// gives FileMissing 1, rate 0 and factor 1. The invoice registration is read
+// from "invoice.dat" (see InvoiceSettings::problem).
 Settings LoadSettings(const std::string& appDir);
 
 }  // namespace tarvelo

@@ -1,7 +1,8 @@
 #pragma once
 // Backup of a year folder: every file whose name ends in ".DAT" (letter case
-// not significant) is copied into the destination folder, replacing files of
-// the same names there.
+// not significant; "adl.dat" and "invoice.dat" among them) is copied into the
+// destination folder, replacing files of the same names there; the kept
+// invoice copies of "請求書控" follow into the same folder of the destination.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +22,10 @@ struct BackupResult {
 // write, one by one, each with the modification time of its source; a file that fails does not stop the others. A file that
 // exists in the destination under another letter case is replaced, not
 // shadowed. Nothing is copied when there is no ".DAT" file, when a folder is
-// missing, or when both name the same folder.
+// missing, or when both name the same folder. Of "請求書控" each copy not yet
+// in the destination's "請求書控" is added (one there is never replaced: it
+// is a kept copy) and the index "一覧.csv" is renewed from the source; they
+// are listed as "請求書控/<name>".
 BackupResult CopyDatFiles(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // The message for a copy that is not complete: what was and was not copied.

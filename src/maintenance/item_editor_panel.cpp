@@ -62,8 +62,8 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
 
   MakeLabel(panel, "ItemNameCaption", Utf8("項目名"), 150, 960, 1200, 240);
   MakeLabel(panel, "ItemAttrCaption", Utf8("属性"), 3750, 960, 1200, 240);
-  ui.names = MakeList(panel, "List3", 120, 1200, 3540, 3060);
-  ui.attrs = MakeList(panel, "List4", 3720, 1200, 1680, 3060);
+  ui.names = MakeList(panel, "List3", 120, 1200, 3540, 1980);
+  ui.attrs = MakeList(panel, "List4", 3720, 1200, 1680, 1980);
   // List4 only shows the attribute beside each name; it follows List3.
   ui.attrs->setSelectionMode(QAbstractItemView::NoSelection);
   ui.attrs->setFocusPolicy(Qt::NoFocus);
@@ -75,10 +75,10 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideRight);
   }
-  ui.name = MakeBox(panel, "Text10", 120, 4320, 3540, 330);
-  ui.attr = MakeBox(panel, "Text11", 3720, 4320, 1680, 330);
+  ui.name = MakeBox(panel, "Text10", 120, 3240, 3540, 330);
+  ui.attr = MakeBox(panel, "Text11", 3720, 3240, 1680, 330);
 
-  constexpr double kChoiceY = 4800;
+  constexpr double kChoiceY = 3720;
   ui.taxGroup = new QButtonGroup(panel);
   for (int i = 0; i < 3; ++i) {
     ui.taxMode[i] =
@@ -97,7 +97,7 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
   for (const char* day : kClosingDays) ui.closingDay->addItem(Utf8(day));
   ui.closingDay->setCurrentIndex(-1);
 
-  constexpr double kButtonY = 5250;
+  constexpr double kButtonY = 4170;
   ui.add = MakeCommandButton(panel, "ComTuika", Utf8("追加"), 120, kButtonY, 1200, 420);
   ui.change = MakeCommandButton(panel, "Comshusei", Utf8("修正"), 1440, kButtonY, 1200, 420);
   ui.cancel = MakeCommandButton(panel, "ComTorikeshi", Utf8("取消"), 2760, kButtonY, 1200, 420);

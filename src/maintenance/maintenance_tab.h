@@ -1,6 +1,7 @@
 #pragma once
-// Tab 4 "メンテナンス": the item editor, the user information form, the
-// year-end rollover and the data backup, each a panel of its own.
+// Tab 4 "メンテナンス": the item editor, the invoice registration, the user
+// information form, the year-end rollover and the data backup, each a panel of
+// its own.
 #include "platform/dialogs.h"
 #include "tab/main_state.h"
 #include "tab/tab_page.h"
@@ -8,6 +9,7 @@
 namespace tarvelo {
 
 class BackupPanel;
+class InvoiceSettingsPanel;
 class ItemEditorPanel;
 class RolloverPanel;
 class UserInfoPanel;
@@ -20,6 +22,7 @@ class MaintenanceTab : public TabPage {
  protected:
   void build() override;
   void applyResetStep(ResetStep step) override;
+  void reportSettingsProblems() override;
   void showSettings() override;
 
  private:
@@ -27,6 +30,7 @@ class MaintenanceTab : public TabPage {
   Dialogs& dialogs_;
   ItemEditorPanel* items_ = nullptr;
   UserInfoPanel* userInfo_ = nullptr;
+  InvoiceSettingsPanel* invoice_ = nullptr;
   RolloverPanel* rollover_ = nullptr;
   BackupPanel* backup_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/record_writer.h"
 #include "ledger/day_sums.h"
+#include "ledger/invoice_settings.h"
 #include "ledger/kind.h"
 
 namespace tarvelo {
@@ -85,6 +86,9 @@ std::vector<MonthRow> CarriedItems(const std::string& dataDir, const std::string
 std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo& user) {
   std::vector<NewYearFile> files;
   files.push_back({kUserInfoFileName, EncodeUserInfo(user)});
+  // The invoice registration goes on as it is, byte for byte.
+  if (const auto invoice = ReadWholeFile(FindFileIgnoringCase(dataDir, kInvoiceSettingsFileName)))
+    files.push_back({kInvoiceSettingsFileName, *invoice});
   for (const char* kind : kRolloverKinds) {
     const std::vector<MonthRow> carried = CarriedItems(dataDir, kind);
     const std::string blank = BlankMonthFile(carried);

@@ -27,12 +27,13 @@ std::optional<std::string> NextYearFolder(const std::string& yearFolder);
 std::vector<MonthRow> CarriedItems(const std::string& dataDir, const std::string& kind);
 
 struct NewYearFile {
-  std::string name;  // "adl.dat", "M-1URI.DAT", ...
+  std::string name;  // "adl.dat", "invoice.dat", "M-1URI.DAT", ...
   std::string bytes;
 };
 
 // Everything the new year folder receives, computed from the closing year in
-// `dataDir` before anything is written: "adl.dat" from `user`, then for each
+// `dataDir` before anything is written: "adl.dat" from `user`, "invoice.dat"
+// as it is when the closing year has one, then for each
 // kind URI, SHI, KEI the month files "-1" .. "-12" (the carried items with day
 // lines of two empty texts) and "-0" (their December figures). Throws like
 // CarriedItems, and EncodingError for user texts the file cannot hold.

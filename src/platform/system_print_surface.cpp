@@ -127,6 +127,11 @@ std::unique_ptr<PrintSurface> MakePdfPrintSurface(const QString& folder, const Q
   return std::make_unique<PdfSurface>(folder, file, documentName);
 }
 
+std::unique_ptr<PrintSurface> MakePdfFileSurface(const QString& path, const QString& documentName) {
+  const QFileInfo file(path);
+  return std::make_unique<PdfSurface>(file.absolutePath(), file.fileName(), documentName);
+}
+
 std::unique_ptr<PrintSurface> MakeSystemPrintSurface(const QString& appDir, const QString& documentName) {
   const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
   if (!printer.isNull() && !QPrinterInfo::availablePrinterNames().isEmpty())

@@ -19,6 +19,10 @@ std::unique_ptr<PrintSurface> MakePrinterPrintSurface(const QPrinterInfo& printe
 std::unique_ptr<PrintSurface> MakePdfPrintSurface(const QString& folder, const QString& documentName,
                                                   const QDateTime& when);
 
+// Writes the page as a PDF into the file `path`, whose folder exists; a file
+// of that name is replaced.
+std::unique_ptr<PrintSurface> MakePdfFileSurface(const QString& path, const QString& documentName);
+
 // "20240105-093012_画面の印刷.pdf": date, time and the document name with
 // characters that cannot stand in a file name replaced by '_'.
 QString PdfFileName(const QDateTime& when, const QString& documentName);

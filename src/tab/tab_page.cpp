@@ -11,6 +11,7 @@ void TabPage::resetStep(ResetStep step) {
 
 void TabPage::settingsLoaded() {
   settingsKnown_ = true;
+  reportSettingsProblems();
   if (built_) showSettings();
 }
 

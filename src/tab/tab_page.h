@@ -46,6 +46,9 @@ class TabPage : public QWidget {
   virtual void applyResetStep(ResetStep step) { (void)step; }
   // Shows what the settings files hold.
   virtual void showSettings() {}
+  // Tells the user, once when the settings have been read and whether or not
+  // the page is built yet, what of the page's own files could not be used.
+  virtual void reportSettingsProblems() {}
 
   void showEvent(QShowEvent* event) override;
 

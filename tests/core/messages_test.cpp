@@ -66,7 +66,26 @@ INSTANTIATE_TEST_SUITE_P(
                     UnfinishedChange(Unfinished::LeftByEarlierRun, Reason::NoSpace),
                     "前回途中で止まった保存を仕上げられませんでした（空き容量が足りません）。途中の保存はそのまま残しているため、"
                     "年度のフォルダーのデータファイルは開いていません。ディスクの空き容量を増やしてから、もう一度お試しください。"
-                    "その後、年度のフォルダーを開き直すと保存が仕上がります。"}),
+                    "その後、年度のフォルダーを開き直すと保存が仕上がります。"},
+        // --- Qualified invoices and kept copies ---
+        MessageCase{"InvoiceSettingsFile", FileTitle("INVOICE.DAT"), "インボイスの設定ファイル「INVOICE.DAT」"},
+        MessageCase{"InvoiceCopyIndex", FileTitle("/y/請求書控/一覧.csv"), "請求書の控えの一覧「一覧.csv」"},
+        MessageCase{"RegistrationNumberAsTheUserIsAsked", RegistrationNumberRefused(),
+                    "登録番号は T と13桁の数字で入力してください"},
+        MessageCase{"CheckDigitQuestion", RegistrationCheckDigitQuestion(),
+                    "登録番号の確認数字が合いません。このまま登録しますか？"},
+        MessageCase{"InvoiceSettingsDamaged", InvoiceSettingsDamaged(),
+                    "インボイスの設定ファイル「invoice.dat」は内容が壊れているため読み込めません。ファイルは変更していません。"
+                    "請求書は、登録し直すまで登録番号のない今までの形で印刷します。"
+                    "メンテナンスタブの「インボイス(適格請求書)」で登録番号と取引内容を登録し直してください。"},
+        MessageCase{"InvoiceCopyInReadOnlyFolder", InvoiceCopyNotKept(KeptCopyPart::Copy, Reason::ReadOnly),
+                    "請求書の控え（PDF）を年度のフォルダーの「請求書控」に保存できません（読み取り専用の場所です）。"
+                    "控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。"
+                    "書き込みできる場所にある年度のフォルダーを選んでください。その後、もう一度「請求書」を押してください。"},
+        MessageCase{"InvoiceIndexOnFullDisk", InvoiceCopyNotKept(KeptCopyPart::Index, Reason::NoSpace),
+                    "請求書の控えの一覧「請求書控/一覧.csv」に保存できません（空き容量が足りません）。"
+                    "控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。"
+                    "ディスクの空き容量を増やしてから、もう一度お試しください。その後、もう一度「請求書」を押してください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The views and entries: credit, settlement, analysis, entry ---
@@ -317,6 +336,17 @@ std::vector<std::string> EveryMessage() {
   all.push_back(ProcessingStopped(cause));
   all.push_back(UnexpectedStop("std::bad_alloc"));
   all.push_back(UnexpectedStop(""));
+  // --- Qualified invoices and kept copies ---
+  // (RegistrationNumberRefused() is the prompt the user is given word for word,
+  // without a closing 。; the table above holds it.)
+  all.push_back(RegistrationCheckDigitQuestion());
+  for (const InvoiceContentFault f : {InvoiceContentFault::Empty, InvoiceContentFault::TooLong})
+    all.push_back(InvoiceContentRefused(f));
+  all.push_back(InvoiceSettingsDamaged());
+  all.push_back(InvoiceSettingsUnread(FileMessage("/a/invoice.dat", Situation::CannotRead, EACCES)));
+  for (const KeptCopyPart part : {KeptCopyPart::Copy, KeptCopyPart::Index})
+    for (const int error : errors) all.push_back(InvoiceCopyNotKept(part, ReasonOfSystemError(error), error));
+  all.push_back(InvoiceYearUnknown("令和8年"));
   return all;
 }
 
@@ -325,9 +355,12 @@ TEST(MessageCatalogueTest, NoMessageShowsATechnicalWordOrAHiddenName) {
                                               ".new", ".tmp", "/a/", "  ", "「」"};
   for (const std::string& message : EveryMessage()) {
     for (const std::string& word : forbidden) EXPECT_EQ(message.find(word), std::string::npos) << word << ": " << message;
-    // A number is told only as the system's error number, on the detail line.
+    // A number is told only as the system's error number, on the detail line;
+    // the registration number of an invoice is a name the user knows.
     for (std::size_t at = message.find("番号"); at != std::string::npos; at = message.find("番号", at + 1))
-      EXPECT_EQ(message.rfind("エラー番号", at), at - std::string("エラー").size()) << message;
+      EXPECT_TRUE(message.rfind("エラー番号", at) == at - std::string("エラー").size() ||
+                  message.rfind("登録番号", at) == at - std::string("登録").size())
+          << message;
   }
 }
 
@@ -337,7 +370,7 @@ TEST(MessageCatalogueTest, EveryLineEndsAsASentence) {
     while (start <= message.size()) {
       const std::size_t end = std::min(message.find('\n', start), message.size());
       const std::string line = message.substr(start, end - start);
-      EXPECT_TRUE(line.ends_with("。") || line.ends_with("。）")) << message;
+      EXPECT_TRUE(line.ends_with("。") || line.ends_with("。）") || line.ends_with("？")) << message;
       start = end + 1;
     }
   }

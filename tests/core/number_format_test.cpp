@@ -52,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         CurrencyCase{"#.#0% ", R(1'5000), "150.00% "}, CurrencyCase{"#.#0%", R(1234), "12.34%"},
         CurrencyCase{"#.#0%", R(0), ".00%"}));
 
+// Tax rates as an invoice writes them before "%".
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FormatCurrencyTest,
+    ::testing::Values(CurrencyCase{"0.##", R(10'0000), "10"}, CurrencyCase{"0.##", R(6'5000), "6.5"},
+                      CurrencyCase{"0.##", R(6'1250), "6.13"}, CurrencyCase{"0.##", R(5000), "0.5"},
+                      CurrencyCase{"0.##", R(0), "0"}));
+
 struct DoubleCase {
   const char* pattern;
   double value;

@@ -138,5 +138,30 @@ TEST(BackupCopy, ACopyThatFailsPartWaySaysWhatWasAndWasNotCopied) {
   EXPECT_EQ(fixtures::FolderBytes(target).size(), 3u);
 }
 
+// The invoice registration is one of the ".dat" files; of the kept invoice
+// copies each one missing at the destination is added, one there is never
+// replaced, and the index follows the source.
+TEST(BackupCopy, TheInvoiceFilesFollowAndAKeptCopyIsNeverReplaced) {
+  fixtures::TempAppDir app;
+  const fs::path source = app.yearDir("2018");
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(source / "請求書控");
+  fs::create_directories(target / "請求書控");
+  WriteWholeFile(source / "invoice.dat", "\"T7000012050002\",\"x\"\r\n");
+  WriteWholeFile(source / "請求書控" / "a.pdf", "new a");
+  WriteWholeFile(source / "請求書控" / "b.pdf", "b");
+  WriteWholeFile(source / "請求書控" / "一覧.csv", "two lines");
+  WriteWholeFile(target / "請求書控" / "a.pdf", "kept a");
+  WriteWholeFile(target / "請求書控" / "一覧.csv", "one line");
+
+  const BackupResult result = CopyDatFiles(source, target);
+  EXPECT_TRUE(result.complete()) << BackupFailureMessage(result);
+  EXPECT_EQ(result.copied, (std::vector<std::string>{"invoice.dat", "請求書控/b.pdf", "請求書控/一覧.csv"}));
+  EXPECT_EQ(fixtures::ReadBytes(target / "invoice.dat"), "\"T7000012050002\",\"x\"\r\n");
+  EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "a.pdf"), "kept a");
+  EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "b.pdf"), "b");
+  EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "一覧.csv"), "two lines");
+}
+
 }  // namespace
 }  // namespace tarvelo

@@ -71,12 +71,19 @@ TEST(MaintenanceTab, EveryControlHasItsNameAndCaption) {
 }
 
 // Nothing of the tab may lie outside the main window's client area or under
-// the tab strip, and no two controls of a panel may overlap.
+// the tab strip, no two panels and no two controls of a panel may overlap.
 TEST(MaintenanceTab, ControlsStayInsideThePageWithoutOverlapping) {
   TabHarness t;
   const QRect page = TwipsRect(0, 420, 11550, 7935 - 420);
-  for (QWidget* panel : t.tab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+  const QList<QWidget*> panels = t.tab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* panel : panels) {
     EXPECT_TRUE(page.contains(panel->geometry())) << panel->metaObject()->className();
+    for (QWidget* other : panels) {
+      if (other != panel) {
+        EXPECT_FALSE(panel->geometry().intersects(other->geometry()))
+            << panel->metaObject()->className() << " / " << other->metaObject()->className();
+      }
+    }
     const QList<QWidget*> controls = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget* c : controls) {
       EXPECT_TRUE(panel->rect().contains(c->geometry())) << c->objectName().toStdString();

@@ -290,5 +290,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RolloverCrashTest,
                                            RolloverCrash{"RepeatedRollover", true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The invoice registration goes into the new year as it was; a year without
+// one gives none.
+TEST(Rollover, CarriesTheInvoiceRegistrationAsItIs) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2018");
+  RollOver(closing, app.path() / "2019", SomeUser());
+  EXPECT_FALSE(fs::exists(app.path() / "2019" / "invoice.dat"));
+
+  const std::string bytes = "\"T7000012050002\",\"" + fixtures::Sjis("飲食代") + "\"\r\n";
+  WriteWholeFile(closing / "invoice.dat", bytes);
+  RollOver(closing, app.path() / "2020", SomeUser());
+  EXPECT_EQ(fixtures::ReadBytes(app.path() / "2020" / "invoice.dat"), bytes);
+}
+
 }  // namespace
 }  // namespace tarvelo

@@ -1,0 +1,49 @@
+#pragma once
+// The kept copies of the printed invoices: a PDF of every page in the folder
+// "請求書控" of the year folder, never replacing one kept before, and one line
+// per copy in its index "請求書控/一覧.csv" (CP932, CR LF, every field in
+// double quotes, as a spreadsheet opens it).
+#include <filesystem>
+#include <string>
+
+#include "core/currency.h"
+#include "ledger/invoice_settings.h"
+
+namespace tarvelo {
+
+// The name of a copy without its ending: the issuing time, the customer's row
+// and the billed month, e.g. "20261214-153012_売上05行_6月" for `stamp`
+// "20261214-153012", kind "URI", row 5 and June; names sort by time.
+std::string InvoiceCopyStem(const std::string& stamp, const std::string& kindCode, int row, int month);
+
+// Creates a new empty file `stem` + ".pdf" in `folder`, or `stem` + "-2.pdf",
+// "-3.pdf" … when the name is taken, so that no kept copy is ever replaced.
+// Returns the path, or the system error number in `error` (path empty).
+struct ReservedCopy {
+  std::filesystem::path path;
+  int error = 0;
+};
+ReservedCopy ReserveCopyFile(const std::filesystem::path& folder, const std::string& stem);
+
+struct InvoiceCopyRecord {
+  std::string issued;       // "2026/12/14 15:30:12"
+  int month = 1;            // the billed month
+  std::string customer;
+  std::string periodFirst;  // "2026/05/16", empty when the year is not known
+  std::string periodLast;
+  Currency withoutTax, tax, withTax;  // as the page prints them, in whole units
+  std::string regNo;                  // empty for an unregistered seller
+  std::string fileName;               // the PDF's name inside the folder
+};
+
+// The header line and the line of `record`, each ended by CR LF, in CP932.
+std::string InvoiceIndexHeader();
+std::string InvoiceIndexLine(const InvoiceCopyRecord& record);
+
+// Adds the line of `record` to the index in `folder` (after the header when
+// the index is new) by writing the whole index anew through the one safe
+// write, so that a failure leaves the index as it was. Throws like
+// ReadWholeFile and WriteWholeFile.
+void AppendInvoiceIndex(const std::filesystem::path& folder, const InvoiceCopyRecord& record);
+
+}  // namespace tarvelo

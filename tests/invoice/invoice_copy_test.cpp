@@ -1,0 +1,125 @@
+// "請求書" keeps a PDF copy and an index line of every invoice before the
+// page goes to the printer, and prints nothing when the copy cannot be kept.
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/cp932.h"
+#include "core/messages.h"
+#include "entry/entry_tab_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace tarvelo::testing {
+namespace {
+
+using fixtures::Row;
+
+Row Customer(const char* attr, int perDay) {
+  Row row{"青葉", attr};
+  for (int d = 1; d <= kDays; ++d) row.amount[d] = std::to_string(perDay * d);
+  return row;
+}
+
+class InvoiceCopyTest : public EntryTabTest {
+ protected:
+  void SetUp() override {
+    EntryTabTest::SetUp();
+    state_.settings.user = {"有限会社タルベロ", "東京都港区1-2-3", "03-1234-5678", "みどり銀行", "本店", "普通預金",
+                            "1234567", Currency::fromInt(5)};  // the harness's factor 1.05
+    // The year folder "2003": January closing on the 20th reaches back into
+    // December 2002.
+    writeMonth("M-1URI.DAT", {Customer("外掛20日", 100)});
+    writeMonth("M-0URI.DAT", {Customer("外掛20日", 10000)});
+  }
+  void printJanuary() {
+    clickKind("売上");
+    clickMonth(1);
+    clickItem(0);
+    click("Command10");
+  }
+  fs::path copies() const { return fs::path(dataDir_) / "請求書控"; }
+  std::vector<std::string> pdfs() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(copies(), ec))
+      if (e.path().extension() == ".pdf") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::string> indexLines() const {
+    const std::string index = DecodeCp932(fixtures::ReadBytes(copies() / "一覧.csv"));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = index.find("\r\n", at)) != std::string::npos; at = end + 2)
+      lines.push_back(index.substr(at, end - at));
+    return lines;
+  }
+};
+
+// Days 1 .. 20 of January (100 d) and 21 .. 31 of December (10000 d):
+// 21,000 + 2,860,000 = 2,881,000; tax Int(2,881,000 x 1.05) - 2,881,000 = 144,050.
+TEST_F(InvoiceCopyTest, EveryInvoiceLeavesACopyAndItsIndexLineBeforeItIsPrinted) {
+  std::vector<std::size_t> keptWhenPrinting;
+  whilePrinting_ = [&] { keptWhenPrinting.push_back(pdfs().size()); };
+  printJanuary();
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 2u) << messages().join('|').toStdString();
+  EXPECT_EQ(keptWhenPrinting, (std::vector<std::size_t>{1, 2}));
+
+  const std::vector<std::string> files = pdfs();
+  ASSERT_EQ(files.size(), 2u);  // the second copy never replaces the first
+  for (const std::string& f : files) {
+    EXPECT_NE(f.find("_売上01行_1月"), std::string::npos) << f;
+    EXPECT_TRUE(fixtures::ReadBytes(copies() / f).starts_with("%PDF")) << f;
+  }
+  const std::vector<std::string> lines = indexLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0],
+            "\"発行日時\",\"請求月\",\"得意先\",\"取引期間開始\",\"取引期間終了\",\"税抜金額\",\"消費税額\",\"税込金額\","
+            "\"登録番号\",\"ファイル名\"");
+  std::vector<std::string> named;  // the file name, the last field of each line
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_NE(lines[i].find(
+                  "\",\"1月\",\"青葉\",\"2002/12/21\",\"2003/01/20\",\"2881000\",\"144050\",\"3025050\",\"\",\""),
+              std::string::npos)
+        << lines[i];
+    const std::size_t start = lines[i].rfind(",\"") + 2;
+    named.push_back(lines[i].substr(start, lines[i].size() - start - 1));
+  }
+  std::sort(named.begin(), named.end());
+  EXPECT_EQ(named, files);
+}
+
+TEST_F(InvoiceCopyTest, ARegisteredSellersLineHoldsTheNumber) {
+  state_.settings.invoice = {"T7000012050002", "商品代金", ""};
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 1u);
+  const std::vector<std::string> lines = indexLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[1].find("\"3025050\",\"T7000012050002\",\""), std::string::npos) << lines[1];
+}
+
+// The tests run as root, whom a read-only folder does not stop; a plain file
+// where the copies folder belongs leaves no folder to write into either.
+TEST_F(InvoiceCopyTest, ACopiesFolderThatCannotBeWrittenPrintsNothingAndSaysWhy) {
+  std::ofstream(copies()) << "x";
+  printJanuary();
+  EXPECT_TRUE(surfaces_.made.empty());
+  EXPECT_EQ(messages().last(), U(InvoiceCopyNotKept(KeptCopyPart::Copy, ReasonOfSystemError(ENOTDIR), ENOTDIR)));
+  EXPECT_EQ(fixtures::ReadBytes(copies()), "x");
+}
+
+// A copy whose line cannot be written is not kept either.
+TEST_F(InvoiceCopyTest, AnIndexThatCannotBeWrittenPrintsNothingAndKeepsNoCopy) {
+  fs::create_directories(copies() / "一覧.csv");
+  printJanuary();
+  EXPECT_TRUE(surfaces_.made.empty());
+  EXPECT_EQ(messages().last(), U(InvoiceCopyNotKept(KeptCopyPart::Index, Reason::Other)));
+  EXPECT_TRUE(pdfs().empty());
+}
+
+}  // namespace
+}  // namespace tarvelo::testing
