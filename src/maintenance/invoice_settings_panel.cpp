@@ -29,9 +29,9 @@ InvoiceSettingsControls BuildInvoiceSettingsControls(QWidget* panel) {
   ui.save = MakeCommandButton(panel, "InvoiceSave", Utf8("登録"), 4080, 60, 1320, 420);
   const Look caption = Look().withAlign(Qt::AlignRight | Qt::AlignVCenter);
   MakeLabel(panel, "InvoiceRegNoCaption", Utf8("登録番号:"), 60, 540, 900, 330, caption);
-  ui.regNo = MakeBox(panel, "InvoiceRegNo", 960, 540, 1860, 330);
+  ui.regNo = MakeBox(panel, "InvoiceRegNo", 1020, 540, 1800, 330);
   MakeLabel(panel, "InvoiceContentCaption", Utf8("取引内容:"), 2880, 540, 900, 330, caption);
-  ui.content = MakeBox(panel, "InvoiceContent", 3780, 540, 1620, 330);
+  ui.content = MakeBox(panel, "InvoiceContent", 3840, 540, 1560, 330);
   ui.content->setText(Utf8(kDefaultInvoiceContent));
   return ui;
 }
@@ -59,6 +59,10 @@ void InvoiceSettingsPanel::save() {
                        DefaultButton::Cancel) != kAnswerOk)
     return;
 
+  if (settings_.DataDir.empty()) {
+    dialogs_.message(Utf8(NoYearFolder(YearFolderTask::Register)), Buttons::Ok, Icon::Warning);
+    return;
+  }
   const InvoiceSettings invoice{typed.number, content, {}};
   try {
     // A year folder not yet made gets made, as the user information does.

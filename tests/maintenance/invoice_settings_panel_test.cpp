@@ -115,6 +115,19 @@ TEST(InvoiceSettingsForm, EmptyBoxEndsTheRegistration) {
   EXPECT_EQ(fixtures::ReadBytes(InvoiceFile(t)), "\"\",\"" + fixtures::Sjis("商品代金") + "\"\r\n");
 }
 
+// Without a year folder there is no place for the file: nothing is written,
+// least of all beside the program's working folder.
+TEST(InvoiceSettingsForm, WithoutAYearFolderNothingIsWritten) {
+  TabHarness t;
+  t.loadSettings();
+  t.state.settings.DataDir.clear();
+  t.type("InvoiceRegNo", U("T7000012050002"));
+  t.click("InvoiceSave");
+  EXPECT_EQ(t.messages(), QStringList{U(NoYearFolder(YearFolderTask::Register))});
+  EXPECT_FALSE(t.state.settings.invoice.registered());
+  EXPECT_FALSE(fs::exists("invoice.dat"));
+}
+
 // The page is built only when first shown; the damage is told as the main
 // window opens all the same, once, and saving again puts it right.
 TEST(InvoiceSettingsForm, DamagedFileIsToldOnceAsTheWindowOpens) {
