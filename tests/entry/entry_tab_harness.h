@@ -17,6 +17,13 @@
 
 namespace tarvelo::testing {
 
+// The credit customer 青葉 whose day d holds perDay x d, for invoice tests.
+inline fixtures::Row CustomerRow(const char* attr, int perDay) {
+  fixtures::Row row{"青葉", attr};
+  for (int d = 1; d <= kDays; ++d) row.amount[d] = std::to_string(perDay * d);
+  return row;
+}
+
 class EntryTabTest : public ::testing::Test, public TabDriver {
  protected:
   void SetUp() override {

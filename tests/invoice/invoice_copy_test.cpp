@@ -18,12 +18,6 @@ namespace {
 
 using fixtures::Row;
 
-Row Customer(const char* attr, int perDay) {
-  Row row{"青葉", attr};
-  for (int d = 1; d <= kDays; ++d) row.amount[d] = std::to_string(perDay * d);
-  return row;
-}
-
 class InvoiceCopyTest : public EntryTabTest {
  protected:
   void SetUp() override {
@@ -32,8 +26,8 @@ class InvoiceCopyTest : public EntryTabTest {
                             "1234567", Currency::fromInt(5)};  // the harness's factor 1.05
     // The year folder "2003": January closing on the 20th reaches back into
     // December 2002.
-    writeMonth("M-1URI.DAT", {Customer("外掛20日", 100)});
-    writeMonth("M-0URI.DAT", {Customer("外掛20日", 10000)});
+    writeMonth("M-1URI.DAT", {CustomerRow("外掛20日", 100)});
+    writeMonth("M-0URI.DAT", {CustomerRow("外掛20日", 10000)});
   }
   void printJanuary() {
     clickKind("売上");

@@ -14,13 +14,6 @@ namespace {
 using fixtures::Row;
 using Kind = RecordingPrintSurface::Kind;
 
-// Day d of the customer holds 100 d in March and 10000 d in February.
-Row Customer(const char* attr, int perDay) {
-  Row row{"青葉", attr};
-  for (int d = 1; d <= kDays; ++d) row.amount[d] = std::to_string(perDay * d);
-  return row;
-}
-
 const Row kCashCustomer = {"山田商店", "外現**", {{1, "999"}}};
 
 class InvoicePrintTest : public EntryTabTest {
@@ -33,8 +26,8 @@ class InvoicePrintTest : public EntryTabTest {
 
   // March (closing on the 20th unless `attr` says otherwise) with the month before.
   void writeMarch(const char* attr = "外掛20日") {
-    writeMonth("M-3URI.DAT", {kCashCustomer, Customer(attr, 100)});
-    writeMonth("M-2URI.DAT", {kCashCustomer, Customer(attr, 10000)});
+    writeMonth("M-3URI.DAT", {kCashCustomer, CustomerRow(attr, 100)});
+    writeMonth("M-2URI.DAT", {kCashCustomer, CustomerRow(attr, 10000)});
   }
   void invoiceFor(int month) {
     clickKind("売上");
@@ -273,7 +266,7 @@ class InvoiceFailureTest : public InvoicePrintTest, public ::testing::WithParamI
 // shows March's own figures afterwards.
 TEST_P(InvoiceFailureTest, OneMessageNothingPrintedDisplayRestored) {
   const FailureCase& c = GetParam();
-  Row march = Customer("外掛20日", 100);
+  Row march = CustomerRow("外掛20日", 100);
   march.amount[1] = c.marchDay1;
   writeMonth("M-3URI.DAT", {kCashCustomer, march});
   if (!c.february.empty()) writeMonth("M-2URI.DAT", c.february);
@@ -305,9 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "1 ",
                     InvoiceCustomerRowOther(DataFileName(2, "URI", "M-2URI.DAT"), 2, "緑屋", "青葉"),
                     false},
-        FailureCase{"AmountTooWideForItsColumn", {kCashCustomer, Customer("外掛20日", 10000)}, "", "10000000000",
+        FailureCase{"AmountTooWideForItsColumn", {kCashCustomer, CustomerRow("外掛20日", 10000)}, "", "10000000000",
                     "10,000,000,000 ", InvoiceAmountTooWide(), false},
-        FailureCase{"PrinterFails", {kCashCustomer, Customer("外掛20日", 10000)}, "プリンタが応答しません", "1",
+        FailureCase{"PrinterFails", {kCashCustomer, CustomerRow("外掛20日", 10000)}, "プリンタが応答しません", "1",
                     "1 ", "プリンタが応答しません", true}),
     [](const auto& info) { return std::string(info.param.name); });
 

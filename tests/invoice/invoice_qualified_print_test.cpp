@@ -16,12 +16,6 @@ namespace {
 using fixtures::Row;
 using Kind = RecordingPrintSurface::Kind;
 
-Row Customer(const char* attr, int perDay) {
-  Row row{"青葉", attr};
-  for (int d = 1; d <= kDays; ++d) row.amount[d] = std::to_string(perDay * d);
-  return row;
-}
-
 class QualifiedPrintTest : public EntryTabTest {
  protected:
   void SetUp() override {
@@ -33,8 +27,8 @@ class QualifiedPrintTest : public EntryTabTest {
   // January of the year folder "2003", the days after the closing day from
   // December of 2002.
   void printJanuary(const char* attr) {
-    writeMonth("M-1URI.DAT", {Customer(attr, 100)});
-    writeMonth("M-0URI.DAT", {Customer(attr, 10000)});
+    writeMonth("M-1URI.DAT", {CustomerRow(attr, 100)});
+    writeMonth("M-0URI.DAT", {CustomerRow(attr, 10000)});
     clickKind("売上");
     clickMonth(1);
     clickItem(0);
@@ -99,7 +93,7 @@ TEST_F(QualifiedPrintTest, AYearFolderNotNamedByItsYearPrintsNothing) {
   std::filesystem::create_directories(renamed);
   dataDir_ = renamed.string() + "/";
   state_.settings.DataDir = dataDir_;
-  writeMonth("M-1URI.DAT", {Customer("外掛月末", 100)});
+  writeMonth("M-1URI.DAT", {CustomerRow("外掛月末", 100)});
   clickKind("売上");
   clickMonth(1);
   clickItem(0);
