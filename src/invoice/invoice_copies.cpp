@@ -36,7 +36,10 @@ std::string InvoiceCopyStem(const std::string& stamp, const std::string& kindCod
 
 ReservedCopy ReserveCopyFile(const std::filesystem::path& folder, const std::string& stem) {
   for (int n = 1;; ++n) {
-    const std::filesystem::path path = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf");
+    std::string name = stem;
+    if (n > 1) name.append("-").append(std::to_string(n));
+    name.append(".pdf");
+    const std::filesystem::path path = folder / name;
     // "x": the file is made only when no file of that name exists.
     if (std::FILE* file = std::fopen(path.c_str(), "wbx")) {
       std::fclose(file);

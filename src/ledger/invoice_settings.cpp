@@ -18,9 +18,17 @@ namespace {
 constexpr std::array<std::string_view, 2> kLetterT = {"Ｔ", "ｔ"};
 constexpr std::array<std::string_view, 6> kDashes = {"\u2010", "\u2011", "\u2012", "\u2013", "\u30FC", "\uFF70"};
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-    text.replace(at, from.size(), to);
+// `text` with every `from` replaced by `to`, built anew rather than edited in
+// place.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  std::size_t at = 0;
+  for (std::size_t found; (found = text.find(from, at)) != std::string_view::npos; at = found + from.size()) {
+    out.append(text.substr(at, found - at));
+    out.append(to);
+  }
+  out.append(text.substr(at));
+  return out;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -50,8 +58,8 @@ int RegistrationCheckDigit(std::string_view twelveDigits) {
 
 TypedRegNo ReadRegistrationNumber(std::string_view typed) {
   std::string text = HalfWidthFigures(typed);
-  for (const std::string_view t : kLetterT) ReplaceAll(text, t, "T");
-  for (const std::string_view dash : kDashes) ReplaceAll(text, dash, "-");
+  for (const std::string_view t : kLetterT) text = ReplaceAll(text, t, "T");
+  for (const std::string_view dash : kDashes) text = ReplaceAll(text, dash, "-");
 
   // The letter first, then digits; a hyphen only ever between two digits.
   bool letter = false;
