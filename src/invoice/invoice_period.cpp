@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "invoice/invoice_figures.h"
+
 namespace tarvelo {
-
-namespace {
-
-constexpr int kMonthEnd = 31;
-
-}  // namespace
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -20,7 +16,7 @@ int DaysInMonth(int year, int month) {
 InvoicePeriod PeriodOf(int businessYear, int month, int closingDay) {
   const int lastDay = DaysInMonth(businessYear, month);
   const CalendarDate monthStart{businessYear, month, 1};
-  if (closingDay >= kMonthEnd) return {monthStart, {businessYear, month, lastDay}};
+  if (closingDay >= kMonthEndClosing) return {monthStart, {businessYear, month, lastDay}};
   const int beforeYear = month == 1 ? businessYear - 1 : businessYear;
   const int beforeMonth = month == 1 ? 12 : month - 1;
   const CalendarDate first = closingDay < DaysInMonth(beforeYear, beforeMonth)
