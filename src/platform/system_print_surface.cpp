@@ -8,8 +8,15 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/error.h"
+#include "core/file_io.h"
 #include "core/messages.h"
 #include "platform/painter_print_surface.h"
+#include "platform/pdf_wave_dash.h"
 
 namespace tarvelo {
 
@@ -88,7 +95,7 @@ class PdfSurface : private PrinterHolder, public PainterPrintSurface {
  protected:
   bool finishDocument() override {
     const QFileInfo written(path_);
-    if (!written.exists() || written.size() == 0) {
+    if (!written.exists() || written.size() == 0 || !mendWaveDash()) {
       setErrorText(QString::fromStdString(PrintFileNotWritten(QDir::toNativeSeparators(path_).toStdString())));
       return false;
     }
@@ -97,6 +104,22 @@ class PdfSurface : private PrinterHolder, public PainterPrintSurface {
   }
 
  private:
+  // The written file read back with its wave dashes as the page has them.
+  bool mendWaveDash() const {
+    const std::filesystem::path file(path_.toStdString());
+    try {
+      const std::optional<std::string> bytes = ReadWholeFile(file);
+      if (!bytes) return false;
+      const std::string mended = WithCp932WaveDash(*bytes);
+      if (mended != *bytes) WriteWholeFile(file, mended);
+    } catch (const SavedUnconfirmed&) {
+      // The mended file is in place.
+    } catch (const Error&) {
+      return false;
+    }
+    return true;
+  }
+
   QString folder_;
   QString path_;
   QString message_;

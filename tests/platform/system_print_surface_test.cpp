@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "core/messages.h"
@@ -55,6 +57,30 @@ TEST(PdfPrintSurfaceTest, AFolderThatCannotBeMadeFailsWithAMessageNamingIt) {
   EXPECT_FALSE(surface->endDocument());
   EXPECT_EQ(surface->errorText(), QString::fromStdString(PrintFolderNotMade(blocker.fileName().toStdString())));
   EXPECT_TRUE(surface->resultMessage().isEmpty());
+}
+
+// The fonts draw "～" and "〜" with one glyph; the text taken out of the PDF
+// must still read "～", the wave dash of the CP932 texts that are printed, so
+// that a kept invoice is found by what its page says.
+TEST(PdfPrintSurfaceTest, TextTakenFromThePdfReadsAsThePageSaysIt) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  fixtures::TempAppDir app;
+  const QString file = QString::fromStdString((app.path() / "period.pdf").string());
+  const QString period = QString::fromUtf8("取引期間 2018年5月16日～2018年6月15日");
+
+  auto surface = MakePdfFileSurface(file, QString::fromUtf8("請求書"));
+  surface->setFontName(QString::fromUtf8("ＭＳ 明朝"));
+  surface->setFontSize(10);
+  surface->setCurrentX(700);
+  surface->setCurrentY(1070);
+  surface->print(period);
+  ASSERT_TRUE(surface->endDocument()) << surface->errorText().toStdString();
+
+  QProcess reader;
+  reader.start(pdftotext, {file, QStringLiteral("-")});
+  ASSERT_TRUE(reader.waitForFinished());
+  EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), period);
 }
 
 TEST(PdfPrintSurfaceTest, FileNamesHoldNoFolderSeparators) {
