@@ -43,6 +43,11 @@ QString KeepCopy(const PrintedPage& page, const InvoiceJob& job, const QDateTime
     const bool fileInPlace = fs::exists(folder, typeError);
     return CopyNotKept(KeptCopyPart::Copy, fileInPlace || !ec ? ENOTDIR : ec.value());
   }
+  // A folder the user made read-only is refused as such even where the
+  // system would let the write through (an administrator's account).
+  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if ((fs::status(folder, typeError).permissions() & kAnyWrite) == fs::perms::none)
+    return CopyNotKept(KeptCopyPart::Copy, EACCES);
   const std::string stem = InvoiceCopyStem(issued.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString(),
                                            job.customer.fileKind, job.customer.row, record.month);
   const ReservedCopy reserved = ReserveCopyFile(folder, stem);

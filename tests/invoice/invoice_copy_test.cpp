@@ -106,6 +106,20 @@ TEST_F(InvoiceCopyTest, ACopiesFolderThatCannotBeWrittenPrintsNothingAndSaysWhy)
   EXPECT_EQ(fixtures::ReadBytes(copies()), "x");
 }
 
+// A copies folder made read-only refuses the copy for every account, root's
+// too, which the system itself would let write.
+TEST_F(InvoiceCopyTest, AReadOnlyCopiesFolderPrintsNothingAndSaysWhy) {
+  fs::create_directories(copies());
+  fs::permissions(copies(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  printJanuary();
+  fs::permissions(copies(), fs::perms::owner_all);
+  EXPECT_TRUE(surfaces_.made.empty());
+  EXPECT_EQ(messages().last(), U(InvoiceCopyNotKept(KeptCopyPart::Copy, Reason::NoPermission, EACCES)));
+  EXPECT_TRUE(pdfs().empty());
+  EXPECT_FALSE(fs::exists(copies() / "一覧.csv"));
+}
+
 // A copy whose line cannot be written is not kept either.
 TEST_F(InvoiceCopyTest, AnIndexThatCannotBeWrittenPrintsNothingAndKeepsNoCopy) {
   fs::create_directories(copies() / "一覧.csv");
