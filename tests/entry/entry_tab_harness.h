@@ -17,6 +17,13 @@
 
 namespace tarvelo::testing {
 
+// The seller an invoice test prints for, at a rate of 5 % (the harness's
+// factor 1.05).
+inline UserInfo InvoiceSeller() {
+  return {"有限会社タルベロ", "東京都港区1-2-3", "03-1234-5678", "みどり銀行", "本店", "普通預金", "1234567",
+          Currency::fromInt(5)};
+}
+
 // The credit customer 青葉 whose day d holds perDay x d, for invoice tests.
 inline fixtures::Row CustomerRow(const char* attr, int perDay) {
   fixtures::Row row{"青葉", attr};

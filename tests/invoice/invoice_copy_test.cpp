@@ -22,8 +22,7 @@ class InvoiceCopyTest : public EntryTabTest {
  protected:
   void SetUp() override {
     EntryTabTest::SetUp();
-    state_.settings.user = {"有限会社タルベロ", "東京都港区1-2-3", "03-1234-5678", "みどり銀行", "本店", "普通預金",
-                            "1234567", Currency::fromInt(5)};  // the harness's factor 1.05
+    state_.settings.user = InvoiceSeller();
     // The year folder "2003": January closing on the 20th reaches back into
     // December 2002.
     writeMonth("M-1URI.DAT", {CustomerRow("外掛20日", 100)});

@@ -20,8 +20,7 @@ class InvoicePrintTest : public EntryTabTest {
  protected:
   void SetUp() override {
     EntryTabTest::SetUp();
-    state_.settings.user = {"有限会社タルベロ", "東京都港区1-2-3", "03-1234-5678", "みどり銀行", "本店", "普通預金",
-                            "1234567", Currency::fromInt(5)};
+    state_.settings.user = InvoiceSeller();
   }
 
   // March (closing on the 20th unless `attr` says otherwise) with the month before.

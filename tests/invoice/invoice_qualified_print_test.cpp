@@ -20,8 +20,7 @@ class QualifiedPrintTest : public EntryTabTest {
  protected:
   void SetUp() override {
     EntryTabTest::SetUp();
-    state_.settings.user = {"有限会社タルベロ", "東京都港区1-2-3", "03-1234-5678", "みどり銀行", "本店", "普通預金",
-                            "1234567", Currency::fromInt(5)};  // the harness's factor 1.05
+    state_.settings.user = InvoiceSeller();
     state_.settings.invoice = {"T7000012050002", "商品代金", ""};
   }
   // January of the year folder "2003", the days after the closing day from

@@ -27,6 +27,13 @@ class SettlementPrintTest : public SettlementTabTest {
   }
 };
 
+// The text printed at (x, y), or null.
+const Op* TextAt(const std::vector<Op>& texts, double x, double y) {
+  for (const Op& op : texts)
+    if (op.x1 == x && op.y1 == y) return &op;
+  return nullptr;
+}
+
 TEST_F(SettlementPrintTest, CancelPrintsNothing) {
   WriteSmallYear(dataDir());
   clickShow();
@@ -80,9 +87,7 @@ TEST_F(SettlementPrintTest, OnePageWithTitleMonthRowsTotalsAndInventory) {
   EXPECT_EQ(rows[11].text, U("  12月") + Field("0") + Field("0") + Field("0") + Field("0") + Field("0") + Field(".00%"));
 
   // The total row agrees with the month rows.
-  const Op* total = nullptr;
-  for (const Op& op : texts)
-    if (op.x1 == 500 && op.y1 == 3650) total = &op;
+  const Op* total = TextAt(texts, 500, 3650);
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(total->text, U("  合計") + Field("5,248") + Field("1,575") + Field("500") + Field("3,673") + Field("3,173") +
                              Field("60.46%"));
@@ -91,9 +96,7 @@ TEST_F(SettlementPrintTest, OnePageWithTitleMonthRowsTotalsAndInventory) {
   const std::pair<double, QString> inventory[] = {
       {760, Field("1,500")}, {3520, Field("2,000")}, {6120, Field("3,673")}, {8700, Field("174")}};
   for (const auto& [x, expected] : inventory) {
-    const Op* found = nullptr;
-    for (const Op& op : texts)
-      if (op.x1 == x && op.y1 == 4600) found = &op;
+    const Op* found = TextAt(texts, x, 4600);
     ASSERT_NE(found, nullptr) << x;
     EXPECT_EQ(found->text, expected);
   }
@@ -105,12 +108,8 @@ TEST_F(SettlementPrintTest, OnePageWithTitleMonthRowsTotalsAndInventory) {
       {4200, 5400, 5630, U("C問屋"), Field("1,575", 17)},
       {7650, 9000, 5630, U("家賃"), Field("500", 17)}};
   for (const auto& [nameX, amountX, y, name, amount] : items) {
-    const Op* nameOp = nullptr;
-    const Op* amountOp = nullptr;
-    for (const Op& op : texts) {
-      if (op.x1 == nameX && op.y1 == y) nameOp = &op;
-      if (op.x1 == amountX && op.y1 == y) amountOp = &op;
-    }
+    const Op* nameOp = TextAt(texts, nameX, y);
+    const Op* amountOp = TextAt(texts, amountX, y);
     ASSERT_NE(nameOp, nullptr) << name.toStdString();
     ASSERT_NE(amountOp, nullptr) << name.toStdString();
     EXPECT_EQ(nameOp->text, name + QString(19 - name.size(), QLatin1Char(' ')));
@@ -225,9 +224,8 @@ TEST_F(SettlementPrintTest, ADigitOnlyNamePrintsAsItsText) {
   clickShow();
   clickPrint();
   ASSERT_EQ(messages().size(), 1);
-  const Op* name = nullptr;
-  for (const Op& op : printedTexts())
-    if (op.x1 == 560 && op.y1 == 5630) name = &op;
+  const std::vector<Op> texts = printedTexts();
+  const Op* name = TextAt(texts, 560, 5630);
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text, U("1234567890123456789"));
 }
@@ -241,9 +239,8 @@ TEST_F(SettlementPrintTest, AMonthWhoseCostsAddUpBeyondTheRangeOfAmountsPrintsIt
   clickShow();
   clickPrint();
   ASSERT_EQ(messages().size(), 1);
-  const Op* january = nullptr;
-  for (const Op& op : printedTexts())
-    if (op.x1 == 500 && op.y1 == 950) january = &op;
+  const std::vector<Op> texts = printedTexts();
+  const Op* january = TextAt(texts, 500, 950);
   ASSERT_NE(january, nullptr);
   EXPECT_TRUE(january->text.endsWith(Field("-5.56%"))) << january->text.toStdString();
 }
