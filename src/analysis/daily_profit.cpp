@@ -29,12 +29,14 @@ float Rate(Currency part, Currency whole) {
 
 }  // namespace
 
-void AddKindToDailyProfit(DailyProfitFigures& f, int kind, const std::vector<MonthRow>& rows, Currency taxFactor) {
+void AddKindToDailyProfit(DailyProfitFigures& f, int kind, const std::vector<MonthRow>& rows, const TaxRates& rates,
+                          int month) {
   f.kindHasItems[kind] = !rows.empty();
   for (const MonthRow& row : rows) {
     const bool exclusive = IsTaxExclusive(row.attr);
+    const Currency factor = ItemTaxFactor(rates, kDailyKinds[kind], row.name, month);
     for (int d = 1; d <= kDays; ++d) {
-      const Currency v = exclusive ? row.amount[d] * taxFactor : row.amount[d];
+      const Currency v = exclusive ? row.amount[d] * factor : row.amount[d];
       DayFigures& day = f.day[d];
       (kind == 0 ? day.sales : kind == 1 ? day.purchases : day.expenses) += v;
     }
@@ -68,9 +70,10 @@ void FinishDailyProfit(DailyProfitFigures& f) {
   }
 }
 
-DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, Currency taxFactor) {
+DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, const TaxRates& rates,
+                                      int month) {
   DailyProfitFigures f;
-  for (int k = 0; k < 3; ++k) AddKindToDailyProfit(f, k, kinds[k], taxFactor);
+  for (int k = 0; k < 3; ++k) AddKindToDailyProfit(f, k, kinds[k], rates, month);
   FinishDailyProfit(f);
   return f;
 }
@@ -98,7 +101,7 @@ DailyProfitTable DailyProfitCells(const DailyProfitFigures& f) {
 }
 
 DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const std::string& dataDir, int month,
-                                 Currency taxFactor) {
+                                 const TaxRates& rates) {
   const std::string suffix = MonthSuffix(month);
   // One file at a time: a click holds the bytes and rows of one file only,
   // as a load of the month table does; the last (the expenses) goes into the
@@ -121,7 +124,7 @@ DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const
       else
         rows.clear();
       adding = FileTitle(path);
-      AddKindToDailyProfit(figures, k, rows, taxFactor);
+      AddKindToDailyProfit(figures, k, rows, rates, month);
     }
     adding = MonthName(month) + "の日計損益";
     FinishDailyProfit(figures);

@@ -34,15 +34,17 @@ struct DailyProfitFigures {
   double grossMargin = 0, netMargin = 0;
 };
 
-// `kinds` holds the rows of the sales, purchases and expenses files. Throws
-// CurrencyOverflow when a figure leaves the Currency range.
-DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, Currency taxFactor);
+// `kinds` holds the rows of the sales, purchases and expenses files of month
+// index `month`. Throws CurrencyOverflow when a figure leaves the Currency
+// range.
+DailyProfitFigures ComputeDailyProfit(const std::array<std::vector<MonthRow>, 3>& kinds, const TaxRates& rates,
+                                      int month = 1);
 
 // The same in steps, one file at a time: add the rows of kind 0 (sales),
 // 1 (purchases) and 2 (expenses), then finish the profits, running sums,
 // margins and totals.
 void AddKindToDailyProfit(DailyProfitFigures& figures, int kind, const std::vector<MonthRow>& rows,
-                          Currency taxFactor);
+                          const TaxRates& rates, int month);
 void FinishDailyProfit(DailyProfitFigures& figures);
 
 // The value columns of the table, left to right.
@@ -73,6 +75,6 @@ DailyProfitTable DailyProfitCells(const DailyProfitFigures& figures);
 // success `selMonth` and table.FileMonth hold the month's suffix, and the month
 // table holds the expenses file (FileKind "kei"), as the shared reading buffer.
 DailyProfitTable ShowDailyProfit(MonthTable& table, std::string& selMonth, const std::string& dataDir, int month,
-                                 Currency taxFactor);
+                                 const TaxRates& rates);
 
 }  // namespace tarvelo

@@ -36,7 +36,7 @@ void DailyProfitTab::chooseMonth(int monthIndex) {
   const int month = monthIndex + 1;
   DailyProfitTable table;
   try {
-    table = ShowDailyProfit(state_.month, state_.SelMonth, state_.DataDir(), month, state_.TaxFactor());
+    table = ShowDailyProfit(state_.month, state_.SelMonth, state_.DataDir(), month, state_.Rates());
   } catch (const std::exception& e) {
     // The table stays empty and no month is shown as chosen, as after a
     // reset; the user may pick another month or the same one again.

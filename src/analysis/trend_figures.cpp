@@ -8,12 +8,12 @@
 
 namespace tarvelo {
 
-TrendValues ItemTrend(const YearLedger& year, int row, const std::string& attr, Currency taxFactor) {
+TrendValues ItemTrend(const YearLedger& year, int row, const std::string& attr, const MonthFactors& factors) {
   TrendValues v{};
   const bool exclusive = IsTaxExclusive(attr);
   const YearLedger::MonthArray& months = (*year.YearAmount)[row];
   for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= kDays; ++d) v[TrendSlot(m, d)] = exclusive ? months[m][d] * taxFactor : months[m][d];
+    for (int d = 1; d <= kDays; ++d) v[TrendSlot(m, d)] = exclusive ? months[m][d] * factors[m] : months[m][d];
   return v;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "ledger/tax_rates.h"
 #include "ledger/year_ledger.h"
 
 namespace tarvelo {
@@ -20,8 +21,9 @@ constexpr int TrendSlot(int month, int day) { return 31 * (month - 1) + day; }
 using TrendValues = std::array<Currency, kTrendSlots + 1>;  // slot 0 unused
 
 // The day amounts of item row `row` over January .. December; a tax-exclusive
-// item's amounts multiplied by the tax factor (not rounded to whole units).
-TrendValues ItemTrend(const YearLedger& year, int row, const std::string& attr, Currency taxFactor);
+// item's amounts multiplied by its tax factor of the month (not rounded to
+// whole units).
+TrendValues ItemTrend(const YearLedger& year, int row, const std::string& attr, const MonthFactors& factors);
 // The day totals of the whole kind as recorded, without the tax factor.
 TrendValues KindTrend(const YearLedger& year);
 

@@ -82,7 +82,7 @@ bool TrendTab::loadYear(bool* anyFileRead) {
   state_.month.FileKind = kKinds[kindIndex_].code;
   try {
     const NenLoadResult result =
-        NenLoad(state_.year, state_.month, state_.DataDir(), state_.TaxFactor(), state_.settings.FileMissing);
+        NenLoad(state_.year, state_.month, state_.DataDir(), state_.Rates(), state_.settings.FileMissing);
     if (anyFileRead) *anyFileRead = result.firstMissingMonth != 0;
   } catch (const std::exception& e) {
     warn(Utf8(CannotShow(std::string(kKinds[kindIndex_].word) + "の年間推移", e.what())));
@@ -124,7 +124,9 @@ void TrendTab::drawItem() {
   emptyKeyFigures();
   const Currency total = state_.year.YearItemTotal[row];
   try {
-    const TrendValues values = ItemTrend(state_.year, row, listedAttrs_[index], state_.TaxFactor());
+    const TrendValues values =
+        ItemTrend(state_.year, row, listedAttrs_[index],
+                  ItemMonthFactors(state_.Rates(), kKinds[kindIndex_].code, selected.first()->text().toStdString()));
     const KeyFigures key = FindKeyFigures(values, total);
     showKeyFigures(KeyFigureTextsOf(key, total));
     ui_.picture->drawBars(TrendBars(values, key.highest));

@@ -139,6 +139,9 @@ std::string FileTitle(const std::filesystem::path& file) {
   if (lower == "tarvelo.ini") return "設定ファイル「" + name + "」";
   if (lower == "adl.dat") return "使用者情報のファイル「" + name + "」";
   if (lower == "invoice.dat") return "インボイスの設定ファイル「" + name + "」";
+  if (lower == "zeiritsu.dat") return "軽減税率の設定ファイル「" + name + "」";
+  if (lower == "shohizei.dat") return "消費税の計算の設定ファイル「" + name + "」";
+  if (lower == "kamoku.dat") return "収支内訳書の設定ファイル「" + name + "」";
   if (name == "一覧.csv") return "請求書の控えの一覧「" + name + "」";
   if (name == kChangeJournalName) return "保存の途中経過の記録";
   return "ファイル「" + name + "」";

@@ -32,8 +32,8 @@ int CountLineEnds(std::string_view text) {
 
 }  // namespace
 
-RecordReader::RecordReader(std::string_view bytes, std::string displayName)
-    : data_(bytes), name_(std::move(displayName)) {}
+RecordReader::RecordReader(std::string_view bytes, std::string displayName, int firstLine)
+    : data_(bytes), line_(firstLine), name_(std::move(displayName)) {}
 
 bool RecordReader::atEnd() const {
   for (std::size_t i = pos_; i < data_.size(); ++i)

@@ -25,13 +25,14 @@ namespace tarvelo {
 
 class RecordReader {
  public:
-  // `displayName` is used in error messages only (e.g. the file name). The
-  // reader keeps a view of `bytes`, which must outlive it.
-  RecordReader(std::string_view bytes, std::string displayName);
+  // `displayName` is used in error messages only (e.g. the file name), with
+  // `firstLine` the line the bytes begin on. The reader keeps a view of
+  // `bytes`, which must outlive it.
+  RecordReader(std::string_view bytes, std::string displayName, int firstLine = 1);
   // A temporary string would be gone before the first field is read.
   template <class S>
     requires std::same_as<S, std::string>
-  RecordReader(S&& temporaryBytes, std::string displayName) = delete;
+  RecordReader(S&& temporaryBytes, std::string displayName, int firstLine = 1) = delete;
 
   // True when nothing but blanks, tabs and line ends is left.
   bool atEnd() const;

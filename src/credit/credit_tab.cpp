@@ -123,7 +123,7 @@ void CreditTab::chooseKind(int kindIndex) {
   t.FileKind = kind.code;
   t.FileMonth = MonthSuffix(kMonths - 1);
   try {
-    TukiLoad(t, state_.DataDir(), state_.TaxFactor());
+    TukiLoad(t, state_.DataDir(), state_.Rates());
   } catch (const std::exception& e) {
     t.MonthTotal = Currency();
     warn(Utf8(CannotShow("項目のリスト", e.what())));
@@ -153,7 +153,7 @@ void CreditTab::chooseItem() {
 bool CreditTab::loadAndShowItem() {
   try {
     shownTable_ =
-        LoadCreditTable(state_.month, state_.DataDir(), shownItem_.kind, shownItem_.row, state_.TaxFactor());
+        LoadCreditTable(state_.month, state_.DataDir(), shownItem_.kind, shownItem_.row, state_.Rates());
     showTable(shownTable_);
     return true;
   } catch (const CurrencyOverflow&) {
@@ -175,7 +175,7 @@ bool CreditTab::loadAndShowItem() {
 void CreditTab::showTotals() {
   clearList();
   emptyTotals();
-  const CreditTotals totals = LoadCreditTotals(state_.month, state_.DataDir(), state_.TaxFactor());
+  const CreditTotals totals = LoadCreditTotals(state_.month, state_.DataDir(), state_.Rates());
   if (totals.receivable) {
     ui_.salesAmount->setText(Amount(totals.receivable->amount));
     ui_.salesReceived->setText(Amount(totals.receivable->settled));
@@ -210,7 +210,7 @@ void CreditTab::storeOpeningBalance() {
   }
 
   const StoreResult result = StoreOpeningBalance(state_.month, state_.DataDir(), shownItem_, shownTable_,
-                                                 *entry.value, state_.TaxFactor());
+                                                 *entry.value, state_.Rates());
   switch (result.status) {
     case StoreStatus::Stored:
     case StoreStatus::SavedUnconfirmed:

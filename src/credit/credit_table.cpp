@@ -13,10 +13,9 @@ void CarryRunningBalances(CreditTable& t) {
 
 }  // namespace
 
-ItemMonthSums ItemSumsOfMonth(const MonthTable& table, int row, Currency taxFactor) {
+ItemMonthSums ItemSumsOfMonth(const MonthTable& table, int row, const TaxRates& rates) {
   if (row < 1 || row > table.RowCount) return {};
-  return {TotalByTaxMode(DaySum(table.DayAmount[row]), table.ItemAttr[row], taxFactor, Total::WithTax),
-          DaySum(table.DaySettled[row])};
+  return {RowTotalWithTax(table, row, rates), DaySum(table.DaySettled[row])};
 }
 
 CreditTable MakeCreditTable(const std::array<ItemMonthSums, kMonths>& sums) {
@@ -38,13 +37,13 @@ CreditTable MakeCreditTable(const std::array<ItemMonthSums, kMonths>& sums) {
 }
 
 CreditTable LoadCreditTable(MonthTable& shared, const std::string& dataDir, const std::string& kind, int row,
-                            Currency taxFactor) {
+                            const TaxRates& rates) {
   std::array<ItemMonthSums, kMonths> sums{};
   shared.FileKind = kind;
   for (int m = 0; m < kMonths; ++m) {
     shared.FileMonth = MonthSuffix(m);
-    TukiLoad(shared, dataDir, taxFactor);
-    sums[m] = ItemSumsOfMonth(shared, row, taxFactor);
+    TukiLoad(shared, dataDir, rates);
+    sums[m] = ItemSumsOfMonth(shared, row, rates);
   }
   return MakeCreditTable(sums);
 }

@@ -37,7 +37,7 @@ struct CreditTable {
 
 // The sums of row `row` of a loaded month table; zero when the file has no
 // such row (a missing file loads with no rows). Throws CurrencyOverflow.
-ItemMonthSums ItemSumsOfMonth(const MonthTable& table, int row, Currency taxFactor);
+ItemMonthSums ItemSumsOfMonth(const MonthTable& table, int row, const TaxRates& rates);
 
 // The table from the item's sums of the thirteen months. Throws CurrencyOverflow.
 CreditTable MakeCreditTable(const std::array<ItemMonthSums, kMonths>& sums);
@@ -48,7 +48,7 @@ CreditTable MakeCreditTable(const std::array<ItemMonthSums, kMonths>& sums);
 // A missing file counts as zero. Throws FileError naming a damaged file and
 // CurrencyOverflow for sums beyond the range.
 CreditTable LoadCreditTable(MonthTable& shared, const std::string& dataDir, const std::string& kind, int row,
-                            Currency taxFactor);
+                            const TaxRates& rates);
 
 // The table after the opening balance of the previous December was set to
 // `openingBalance`, its amount being `openingAmount`: the previous December

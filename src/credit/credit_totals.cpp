@@ -13,15 +13,15 @@ namespace {
 // gives nothing when a file is damaged or a sum leaves the range. `side`
 // names the totals the kind goes into ("売掛", "買掛").
 std::optional<CreditSums> KindCreditSums(MonthTable& shared, const std::string& dataDir, const std::string& kind,
-                                         const char* side, Currency taxFactor, std::vector<std::string>& problems) {
+                                         const char* side, const TaxRates& rates, std::vector<std::string>& problems) {
   CreditSums sums;
   shared.FileKind = kind;
   for (int m = 0; m < kMonths; ++m) {
     shared.FileMonth = MonthSuffix(m);
     CreditSums month;
     try {
-      TukiLoad(shared, dataDir, taxFactor);
-      month = CreditSumsOfMonth(shared, taxFactor);
+      TukiLoad(shared, dataDir, rates);
+      month = CreditSumsOfMonth(shared, rates);
     } catch (const CurrencyOverflow&) {
       problems.push_back(SumOutOfRange(FileTitle(MonthFilePath(dataDir, shared.FileMonth, kind))));
       return std::nullopt;
@@ -53,24 +53,24 @@ std::optional<CreditSums> InRange(const CreditSums& sums, const char* side, std:
 
 }  // namespace
 
-CreditSums CreditSumsOfMonth(const MonthTable& table, Currency taxFactor) {
+CreditSums CreditSumsOfMonth(const MonthTable& table, const TaxRates& rates) {
   CreditSums sums;
   for (int r = 1; r <= table.RowCount; ++r) {
     if (!IsCredit(table.ItemAttr[r])) continue;
-    sums.amount += TotalByTaxMode(DaySum(table.DayAmount[r]), table.ItemAttr[r], taxFactor, Total::WithTax);
+    sums.amount += RowTotalWithTax(table, r, rates);
     sums.settled += DaySum(table.DaySettled[r]);
   }
   return sums;
 }
 
-CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, Currency taxFactor) {
+CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, const TaxRates& rates) {
   CreditTotals totals;
   std::vector<std::string>& problems = totals.problems;
-  if (const auto sales = KindCreditSums(shared, dataDir, "uri", "売掛", taxFactor, problems))
+  if (const auto sales = KindCreditSums(shared, dataDir, "uri", "売掛", rates, problems))
     totals.receivable = InRange(*sales, "売掛", problems);
 
-  const auto purchases = KindCreditSums(shared, dataDir, "shi", "買掛", taxFactor, problems);
-  const auto expenses = KindCreditSums(shared, dataDir, "kei", "買掛", taxFactor, problems);
+  const auto purchases = KindCreditSums(shared, dataDir, "shi", "買掛", rates, problems);
+  const auto expenses = KindCreditSums(shared, dataDir, "kei", "買掛", rates, problems);
   if (purchases && expenses) {
     try {
       totals.payable = InRange({purchases->amount + expenses->amount, purchases->settled + expenses->settled},

@@ -20,7 +20,7 @@ struct CreditSums {
 
 // The credit rows (second attribute character 掛) of one loaded month file;
 // each row's amount tax-adjusted on its own. Throws CurrencyOverflow.
-CreditSums CreditSumsOfMonth(const MonthTable& table, Currency taxFactor);
+CreditSums CreditSumsOfMonth(const MonthTable& table, const TaxRates& rates);
 
 struct CreditTotals {
   // Empty when a file of the kinds that make it could not be read or its sums
@@ -34,6 +34,6 @@ struct CreditTotals {
 // into the shared month table and adds up their credit rows. A missing file
 // counts as zero. Afterwards the month table holds the expenses' December
 // file as far as it could be read.
-CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, Currency taxFactor);
+CreditTotals LoadCreditTotals(MonthTable& shared, const std::string& dataDir, const TaxRates& rates);
 
 }  // namespace tarvelo

@@ -123,7 +123,7 @@ BalanceEntry ReadOpeningBalance(std::string_view typed) {
 }
 
 StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, const CreditItem& item,
-                                const CreditTable& shown, Currency balance, Currency taxFactor) {
+                                const CreditTable& shown, Currency balance, const TaxRates& rates) {
   shared.FileMonth = MonthSuffix(0);
   shared.FileKind = item.kind;
   // The file is read once: its bytes fill the table and are then changed in
@@ -134,7 +134,7 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
   try {
     bytes = ReadWholeFile(path);
     if (!bytes) return {StoreStatus::FileMissing, {}, {}, {}};
-    LoadMonthBytes(shared, *bytes, fileName, taxFactor);
+    LoadMonthBytes(shared, *bytes, fileName, rates);
   } catch (const std::exception& e) {
     return {StoreStatus::LoadFailed, {}, {}, e.what()};
   }
@@ -147,8 +147,7 @@ StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, 
   StoreResult result;
   DayColumn settled{};
   try {
-    result.openingAmount =
-        TotalByTaxMode(DaySum(shared.DayAmount[row]), shared.ItemAttr[row], taxFactor, Total::WithTax);
+    result.openingAmount = RowTotalWithTax(shared, row, rates);
     settled[kDays] = result.openingAmount - balance;
   } catch (const CurrencyOverflow&) {
     return {StoreStatus::OutOfRange, {}, {}, {}};

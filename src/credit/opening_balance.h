@@ -80,6 +80,6 @@ std::optional<std::string> WithSettledAmounts(std::string_view bytes, int rowCou
 // table leaves the range of Currency is refused. After a failed write the
 // shared table holds the rows as the file still has them.
 StoreResult StoreOpeningBalance(MonthTable& shared, const std::string& dataDir, const CreditItem& item,
-                                const CreditTable& shown, Currency balance, Currency taxFactor);
+                                const CreditTable& shown, Currency balance, const TaxRates& rates);
 
 }  // namespace tarvelo

@@ -146,7 +146,7 @@ void EntryTab::chooseMonth(int monthIndex) {
   target_.fileMonth = state_.SelMonth;
   target_.fileKind = entry_.EntryKind;
   try {
-    TukiLoad(state_.month, state_.DataDir(), state_.TaxFactor());
+    TukiLoad(state_.month, state_.DataDir(), state_.Rates());
   } catch (const std::exception& e) {
     // Nothing of a damaged file is shown, and nothing can be posted to it.
     ui_.monthTotal->clear();
@@ -232,7 +232,7 @@ void EntryTab::postTotal() {
   }
   const bool credit = entry_.CreditMode == 1;
   const PostResult result =
-      PostToMonthFile(state_.month, state_.DataDir(), state_.TaxFactor(), target_, entry_.SelDay + 1,
+      PostToMonthFile(state_.month, state_.DataDir(), state_.Rates(), target_, entry_.SelDay + 1,
                       entry_.calculator.CalcValue, credit ? PostColumn::Settled : PostColumn::Amount);
   switch (result.status) {
     case PostStatus::Posted:
@@ -318,7 +318,7 @@ void EntryTab::printInvoice() {
   if (!hasTarget()) return;
   const InvoiceJob job{state_.DataDir(),
                        {target_.fileKind, target_.fileMonth, target_.row, target_.itemName},
-                       state_.TaxFactor(),
+                       state_.Rates(),
                        state_.settings.user,
                        QDate::currentDate(),
                        state_.settings.invoice};
@@ -340,7 +340,7 @@ void EntryTab::showChosenMonthAgain() {
   t.FileKind = target_.fileKind;
   const int row = target_.row;
   try {
-    TukiLoad(t, state_.DataDir(), state_.TaxFactor());
+    TukiLoad(t, state_.DataDir(), state_.Rates());
     if (row <= t.RowCount && t.ItemName[row] == target_.itemName) {
       state_.SelRow = static_cast<std::int16_t>(row);
       entry_.SelRowTotal = showDays(t.DayAmount[row]);
@@ -362,8 +362,11 @@ Currency EntryTab::showDays(const DayColumn& days) {
 }
 
 void EntryTab::showItemTotals(Currency plainSum, const std::string& attr) {
-  const Currency withoutTax = TotalByTaxMode(plainSum, attr, state_.TaxFactor(), Total::WithoutTax);
-  const Currency withTax = TotalByTaxMode(plainSum, attr, state_.TaxFactor(), Total::WithTax);
+  // The chosen item's own rate for the chosen month.
+  const Currency factor =
+      ItemTaxFactor(state_.Rates(), target_.fileKind, target_.itemName, MonthIndexOf(target_.fileMonth));
+  const Currency withoutTax = TotalByTaxMode(plainSum, attr, factor, Total::WithoutTax);
+  const Currency withTax = TotalByTaxMode(plainSum, attr, factor, Total::WithTax);
   ui_.withoutTax->setText(Amount(withoutTax));
   ui_.withTax->setText(Amount(withTax));
 }

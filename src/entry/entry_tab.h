@@ -61,6 +61,7 @@ class EntryTab : public TabPage {
 
   // Displays of the chosen item, from the shared month table.
   Currency showDays(const DayColumn& days);
+  // The chosen item's totals without and with tax at its rate of the month.
   void showItemTotals(Currency plainSum, const std::string& attr);
   void showMonthTotal();
   void showShare();

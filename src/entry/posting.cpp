@@ -12,24 +12,24 @@ namespace {
 // target row replaced by `amount` and `settled`; throws CurrencyOverflow.
 // Returns the month total that TukiLoad would compute.
 Currency CheckSums(const MonthTable& table, int row, const DayColumn& amount, const DayColumn& settled,
-                   Currency taxFactor) {
+                   const TaxRates& rates) {
   Currency monthTotal;
   for (int r = 1; r <= table.RowCount; ++r) {
     const Currency sum = DaySum(r == row ? amount : table.DayAmount[r]);
-    monthTotal += TotalByTaxMode(sum, table.ItemAttr[r], taxFactor, Total::WithTax);
+    monthTotal += TotalByTaxMode(sum, table.ItemAttr[r], RowTaxFactor(table, r, rates), Total::WithTax);
   }
   // The row's total with tax is in the month total; the one without tax is
   // what the entry tab shows beside it.
-  TotalByTaxMode(DaySum(amount), table.ItemAttr[row], taxFactor, Total::WithoutTax);
+  TotalByTaxMode(DaySum(amount), table.ItemAttr[row], RowTaxFactor(table, row, rates), Total::WithoutTax);
   DaySum(settled);
   return monthTotal;
 }
 
 // Reads the file again after a failed save, so the table shows what the file
 // really holds; returns the error text when even that fails.
-std::string Reread(MonthTable& table, const std::string& dataDir, Currency taxFactor) {
+std::string Reread(MonthTable& table, const std::string& dataDir, const TaxRates& rates) {
   try {
-    TukiLoad(table, dataDir, taxFactor);
+    TukiLoad(table, dataDir, rates);
     return {};
   } catch (const std::exception& e) {
     return e.what();
@@ -51,12 +51,12 @@ std::string SavedWithWarning(const std::filesystem::path& file, const std::excep
 
 }  // namespace
 
-PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Currency taxFactor,
+PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, const TaxRates& rates,
                            const PostTarget& target, int day, Currency value, PostColumn column) {
   table.FileMonth = target.fileMonth;
   table.FileKind = target.fileKind;
   try {
-    TukiLoad(table, dataDir, taxFactor);
+    TukiLoad(table, dataDir, rates);
   } catch (const std::exception& e) {
     return {PostStatus::LoadFailed, e.what()};
   }
@@ -72,12 +72,13 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
     if (column == PostColumn::Amount) {
       amount[day] += value;
       if (IsCash(attr)) {
-        for (int e = 1; e <= kDays; ++e) settled[e] = IsTaxExclusive(attr) ? amount[e] * taxFactor : amount[e];
+        const Currency factor = RowTaxFactor(table, row, rates);
+        for (int e = 1; e <= kDays; ++e) settled[e] = IsTaxExclusive(attr) ? amount[e] * factor : amount[e];
       }
     } else {
       settled[day] += value;
     }
-    newMonthTotal = CheckSums(table, row, amount, settled, taxFactor);
+    newMonthTotal = CheckSums(table, row, amount, settled, rates);
   } catch (const CurrencyOverflow&) {
     return {PostStatus::OutOfRange, {}};
   }
@@ -91,7 +92,7 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
   } catch (const std::exception& e) {
     table.DayAmount[row] = oldAmount;
     table.DaySettled[row] = oldSettled;
-    const std::string rereadError = Reread(table, dataDir, taxFactor);
+    const std::string rereadError = Reread(table, dataDir, rates);
     if (!rereadError.empty()) return {PostStatus::SaveFailed, std::string(e.what()) + "\n" + rereadError};
     const bool inFile = row <= table.RowCount && table.ItemName[row] == target.itemName &&
                         table.DayAmount[row] == amount && table.DaySettled[row] == settled;
@@ -99,7 +100,7 @@ PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Curren
     return {PostStatus::SaveFailed, e.what()};
   }
   try {
-    TukiLoad(table, dataDir, taxFactor);
+    TukiLoad(table, dataDir, rates);
   } catch (const std::exception& e) {
     // The posting is in the file; only reading it back failed. The table
     // holds what was written, and its total is the one of the new file.

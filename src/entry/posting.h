@@ -43,14 +43,15 @@ struct PostResult {
 // Reads the target's file into `table` (FileMonth and FileKind are set to the
 // target), adds `value` to the amount or the settled amount of `day` (1..31)
 // of the target row, derives the settled amounts of a cash item (amount x
-// factor for a tax-exclusive item, the amount otherwise), writes the file
+// the item's factor of the month for a tax-exclusive item, the amount
+// otherwise), writes the file
 // with TukiSave and reads it back with TukiLoad.
 //
 // Before anything is written every sum that the load and the entry tab's
 // displays compute from the new table is checked against the range of
 // Currency. After any failure `table` holds what the file holds, or is left
 // as the failed read left it.
-PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, Currency taxFactor,
+PostResult PostToMonthFile(MonthTable& table, const std::string& dataDir, const TaxRates& rates,
                            const PostTarget& target, int day, Currency value, PostColumn column);
 
 }  // namespace tarvelo

@@ -39,15 +39,45 @@ std::string MonthBeforeSuffix(const std::string& monthSuffix) {
   return MonthSuffix(MonthNumberOf(monthSuffix) - 1);
 }
 
+BillingRates::BillingRates(Currency factor)
+    : BillingRates((factor - Currency::fromInt(1)) * Currency::fromInt(100), factor,
+                   (factor - Currency::fromInt(1)) * Currency::fromInt(100), factor) {}
+
+BillingRates::BillingRates(Currency chosenRate, Currency chosenFactor, Currency beforeRate, Currency beforeFactor)
+    : chosenRate(chosenRate), chosenFactor(chosenFactor), beforeRate(beforeRate), beforeFactor(beforeFactor) {}
+
+namespace {
+
+RateFigures RateFiguresOf(Currency rate, Currency sum, const std::string& attr, Currency factor) {
+  RateFigures r{rate, sum, {}, {}};
+  r.totals = {TotalByTaxMode(sum, attr, factor, Total::WithoutTax), TotalByTaxMode(sum, attr, factor, Total::WithTax)};
+  r.tax = ShownWholeAmount(r.totals.withTax) - ShownWholeAmount(r.totals.withoutTax);
+  return r;
+}
+
+}  // namespace
+
 InvoiceFigures BillingFigures(const DayColumn& chosen, const DayColumn& before, int closingDay,
-                              const std::string& attr, Currency taxFactor) {
+                              const std::string& attr, const BillingRates& rates) {
   InvoiceFigures f;
   f.closingDay = closingDay;
   for (int d = 1; d <= kDays; ++d) f.days[d] = d <= closingDay ? chosen[d] : before[d];
   f.total = DaySum(f.days);
-  f.totals = {TotalByTaxMode(f.total, attr, taxFactor, Total::WithoutTax),
-              TotalByTaxMode(f.total, attr, taxFactor, Total::WithTax)};
-  f.tax = ShownWholeAmount(f.totals.withTax) - ShownWholeAmount(f.totals.withoutTax);
+  if (!f.hasClosingDay() || rates.beforeRate == rates.chosenRate) {
+    f.byRate.push_back(RateFiguresOf(rates.chosenRate, f.total, attr, rates.chosenFactor));
+  } else {
+    // The days after the closing day of the month before, then the days of
+    // the chosen month, each at its month's rate.
+    DayColumn earlier{}, later{};
+    for (int d = 1; d <= kDays; ++d) (d <= closingDay ? later : earlier)[d] = f.days[d];
+    f.byRate.push_back(RateFiguresOf(rates.beforeRate, DaySum(earlier), attr, rates.beforeFactor));
+    f.byRate.push_back(RateFiguresOf(rates.chosenRate, DaySum(later), attr, rates.chosenFactor));
+  }
+  for (const RateFigures& r : f.byRate) {
+    f.totals.withoutTax += r.totals.withoutTax;
+    f.totals.withTax += r.totals.withTax;
+    f.tax += r.tax;
+  }
   return f;
 }
 

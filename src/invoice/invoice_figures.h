@@ -3,6 +3,7 @@
 // the customer's closing day, the amount of each day billed, and the totals
 // without and with tax by the customer's tax mode.
 #include <string>
+#include <vector>
 
 #include "core/currency.h"
 #include "ledger/day_sums.h"
@@ -32,22 +33,45 @@ struct ItemTotals {
   Currency withTax;     // 税込合計
 };
 
+// The customer's tax in the two months an invoice bills from: the chosen
+// month and the month before.
+struct BillingRates {
+  // One factor for both months (the rate in percent it stands for).
+  BillingRates(Currency factor);  // NOLINT(google-explicit-constructor): one rate is the common case
+  BillingRates(Currency chosenRate, Currency chosenFactor, Currency beforeRate, Currency beforeFactor);
+  Currency chosenRate, chosenFactor;
+  Currency beforeRate, beforeFactor;
+};
+
+// The billed days of one tax rate with their totals.
+struct RateFigures {
+  Currency rate;      // percent
+  Currency total;     // the sum of the days billed at this rate
+  ItemTotals totals;  // without and with tax by the tax mode
+  Currency tax;       // what the two totals show as whole units, the one minus the other
+};
+
 struct InvoiceFigures {
   int closingDay = kMonthEndClosing;  // 1 .. 30, or kMonthEndClosing
   DayColumn days{};   // the amount billed for day 1 .. 31 (day 0 unused)
   Currency total;     // the sum of the billed days
-  ItemTotals totals;  // without and with tax, as the entry display shows them
-  Currency tax;       // what the two totals show as whole units, the one minus the other
+  ItemTotals totals;  // without and with tax: the sums of the rates' totals
+  Currency tax;       // the sum of the rates' taxes
+  // One entry per rate of the period, the earlier days first: one for a
+  // period at one rate, two when the month before was billed at another.
+  std::vector<RateFigures> byRate;
 
   bool hasClosingDay() const { return closingDay < kMonthEndClosing; }
 };
 
 // Days 1 .. closingDay come from `chosen`, the days after it from `before`
-// (not read for a month-end customer). The totals follow the tax mode of
-// `attr` as on the entry display. Throws CurrencyOverflow when a sum or a
-// total leaves the range of Currency.
+// (not read for a month-end customer). Each month's days are billed at that
+// month's rate; the totals of each rate follow the tax mode of `attr` as on
+// the entry display, the tax rounded once per rate. At one rate the totals
+// are those the entry display shows for the period's sum. Throws
+// CurrencyOverflow when a sum or a total leaves the range of Currency.
 InvoiceFigures BillingFigures(const DayColumn& chosen, const DayColumn& before, int closingDay,
-                              const std::string& attr, Currency taxFactor);
+                              const std::string& attr, const BillingRates& rates);
 
 // An amount as a box formatted with "#,##0 " shows it and as the printed page
 // reads it back: rounded to a whole number, halves away from zero.

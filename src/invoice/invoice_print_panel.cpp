@@ -85,7 +85,7 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
   PrintedPage page;
   InvoiceCopyRecord record;
   try {
-    const InvoiceData data = LoadInvoice(job.dataDir, job.customer, job.taxFactor);
+    const InvoiceData data = LoadInvoice(job.dataDir, job.customer, job.rates);
     const int month = MonthNumberOf(job.customer.fileMonth);
     InvoiceSheet sheet{data.name, job.user, month, job.today.toString(QStringLiteral("yyyy/MM/dd")).toStdString(),
                        data.figures, std::nullopt};

@@ -19,7 +19,7 @@ namespace tarvelo {
 struct InvoiceJob {
   std::string dataDir;
   InvoiceCustomer customer;
-  Currency taxFactor;
+  TaxRates rates;
   UserInfo user;
   QDate today;
   InvoiceSettings invoice;  // with a registration number the page is a qualified invoice

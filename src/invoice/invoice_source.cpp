@@ -43,7 +43,7 @@ const MonthRow& CustomerRow(const MonthFile& file, const InvoiceCustomer& custom
 
 }  // namespace
 
-InvoiceData LoadInvoice(const std::string& dataDir, const InvoiceCustomer& customer, Currency taxFactor) {
+InvoiceData LoadInvoice(const std::string& dataDir, const InvoiceCustomer& customer, const TaxRates& rates) {
   const MonthFile chosen = ReadMonthFile(dataDir, customer.fileMonth, customer.fileKind);
   if (!chosen.rows) throw FileError(InvoiceFileMissing(chosen.title, false));
   const MonthRow& row = CustomerRow(chosen, customer);
@@ -61,7 +61,12 @@ InvoiceData LoadInvoice(const std::string& dataDir, const InvoiceCustomer& custo
 
   InvoiceData data{row.name, row.attr, {}};
   try {
-    data.figures = BillingFigures(row.amount, before, closingDay, row.attr, taxFactor);
+    const int month = MonthIndexOf(customer.fileMonth);
+    const BillingRates billing(rates.itemRate(customer.fileKind, row.name, month),
+                               ItemTaxFactor(rates, customer.fileKind, row.name, month),
+                               rates.itemRate(customer.fileKind, row.name, month - 1),
+                               ItemTaxFactor(rates, customer.fileKind, row.name, month - 1));
+    data.figures = BillingFigures(row.amount, before, closingDay, row.attr, billing);
   } catch (const CurrencyOverflow&) {
     throw CurrencyOverflow(InvoiceSumOutOfRange(row.name));
   }

@@ -6,6 +6,7 @@
 
 #include "core/currency.h"
 #include "invoice/invoice_figures.h"
+#include "ledger/tax_rates.h"
 
 namespace tarvelo {
 
@@ -28,7 +29,8 @@ struct InvoiceData {
 // user (naming the file and the reason) when the chosen month file is damaged
 // or its row does not hold the customer, when the attribute names no closing
 // day, when the month before is missing, damaged or holds another item in
-// that row, or when a figure leaves the range of Currency.
-InvoiceData LoadInvoice(const std::string& dataDir, const InvoiceCustomer& customer, Currency taxFactor);
+// that row, or when a figure leaves the range of Currency. Each month's days
+// are billed at the customer's rate of that month.
+InvoiceData LoadInvoice(const std::string& dataDir, const InvoiceCustomer& customer, const TaxRates& rates);
 
 }  // namespace tarvelo

@@ -8,6 +8,22 @@ std::string MonthFileName(const std::string& fileMonth, const std::string& fileK
   return "M" + fileMonth + fileKind + ".DAT";
 }
 
+std::string UpperKindCode(const std::string& kindCode) {
+  std::string upper = kindCode;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+int MonthIndexOf(const std::string& monthSuffix) {
+  int index = 0;
+  for (const char c : monthSuffix)
+    if (c >= '0' && c <= '9') index = index * 10 + (c - '0');
+  return index;
+}
+
+ItemKey KeyOf(const std::string& kindCode, const std::string& name) { return {UpperKindCode(kindCode), name}; }
+
 std::string CharAt(const std::string& utf8, int index) {
   std::size_t pos = 0;
   for (int i = 0; pos < utf8.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 // Kind codes and month suffixes of the month ledger files.
+#include <compare>
 #include <string>
 
 namespace tarvelo {
@@ -19,6 +20,23 @@ bool IsTaxExclusive(const std::string& attr);   // starts with 外
 bool IsTaxInclusive(const std::string& attr);   // starts with 内
 bool IsCredit(const std::string& attr);         // second character 掛
 bool IsCash(const std::string& attr);           // second character 現
+
+// The kind code in upper case ("uri" -> "URI"), the form the settings files
+// of the year folder name a kind by; any other text as it is.
+std::string UpperKindCode(const std::string& kindCode);
+
+// The month index of a month suffix: "-0" -> 0, "-5" -> 5.
+int MonthIndexOf(const std::string& monthSuffix);
+
+// An item as the settings files of the year folder name it: its kind code in
+// upper case and its name exactly as the month files hold it.
+struct ItemKey {
+  std::string kind;  // "URI", "SHI", "KEI"
+  std::string name;
+  auto operator<=>(const ItemKey&) const = default;
+};
+// The key of an item of `kindCode` in either letter case.
+ItemKey KeyOf(const std::string& kindCode, const std::string& name);
 
 // The n-th (0-based) character of a UTF-8 text, or "" when it is shorter.
 std::string CharAt(const std::string& utf8, int index);

@@ -81,26 +81,37 @@ std::filesystem::path MonthFilePath(const std::string& dataDir, const std::strin
   return FindFileIgnoringCase(dataDir, MonthFileName(fileMonth, fileKind));
 }
 
-void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor) {
+void TukiLoad(MonthTable& t, const std::string& dataDir, const TaxRates& rates) {
   const std::filesystem::path path = MonthFilePath(dataDir, t.FileMonth, t.FileKind);
   const std::optional<std::string> bytes = ReadWholeFile(path);
-  LoadMonthBytes(t, bytes ? std::string_view(*bytes) : std::string_view(), path.filename().string(), taxFactor);
+  LoadMonthBytes(t, bytes ? std::string_view(*bytes) : std::string_view(), path.filename().string(), rates);
 }
 
-void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& displayName, Currency taxFactor) {
+void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& displayName, const TaxRates& rates) {
   std::vector<MonthRow> rows = ParseMonthFile(bytes, displayName);
 
   // Everything is computed before the table changes, so a failure (a damaged
   // file, a sum out of range) leaves the table as it was.
   Currency total;
+  const int month = MonthIndexOf(t.FileMonth);
   try {
-    for (const MonthRow& row : rows) total += TotalByTaxMode(DaySum(row.amount), row.attr, taxFactor, Total::WithTax);
+    for (const MonthRow& row : rows)
+      total += TotalByTaxMode(DaySum(row.amount), row.attr, ItemTaxFactor(rates, t.FileKind, row.name, month),
+                              Total::WithTax);
   } catch (const CurrencyOverflow&) {
     throw FileError(SumOutOfRange(FileTitle(displayName)));
   }
 
   PutRows(t, std::move(rows));
   t.MonthTotal = total;
+}
+
+Currency RowTaxFactor(const MonthTable& t, int r, const TaxRates& rates) {
+  return ItemTaxFactor(rates, t.FileKind, t.ItemName[r], MonthIndexOf(t.FileMonth));
+}
+
+Currency RowTotalWithTax(const MonthTable& t, int r, const TaxRates& rates) {
+  return TotalByTaxMode(DaySum(t.DayAmount[r]), t.ItemAttr[r], RowTaxFactor(t, r, rates), Total::WithTax);
 }
 
 void TukiSave(const MonthTable& t, const std::string& dataDir) {

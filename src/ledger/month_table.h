@@ -14,6 +14,7 @@
 #include "core/currency.h"
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
+#include "ledger/tax_rates.h"
 
 namespace tarvelo {
 
@@ -56,14 +57,21 @@ void PutRows(MonthTable& t, std::vector<MonthRow>&& rows);
 std::filesystem::path MonthFilePath(const std::string& dataDir, const std::string& fileMonth,
                                     const std::string& fileKind);
 
-// Loads the file named by t.FileMonth and t.FileKind from `dataDir`.
+// Loads the file named by t.FileMonth and t.FileKind from `dataDir`; each
+// tax-exclusive row counts in MonthTotal at its own factor for that month.
 // A missing file loads as an empty table (RowCount 0, MonthTotal 0) and is not
 // created. A damaged file throws FileError and leaves the table untouched.
 // Rows above the new RowCount keep their contents.
-void TukiLoad(MonthTable& t, const std::string& dataDir, Currency taxFactor);
+void TukiLoad(MonthTable& t, const std::string& dataDir, const TaxRates& rates);
 // The same from the bytes of a file already read (empty: a missing file);
 // `displayName` names the file in errors.
-void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& displayName, Currency taxFactor);
+void LoadMonthBytes(MonthTable& t, std::string_view bytes, const std::string& displayName, const TaxRates& rates);
+
+// The tax factor of row `r` of the loaded file: the item's factor for the
+// file's month (t.FileKind, t.FileMonth).
+Currency RowTaxFactor(const MonthTable& t, int r, const TaxRates& rates);
+// Row `r`'s month sum, tax-adjusted at that factor. Throws CurrencyOverflow.
+Currency RowTotalWithTax(const MonthTable& t, int r, const TaxRates& rates);
 
 // Writes rows 1 .. t.RowCount to the file named by t.FileMonth and t.FileKind
 // (replacing an existing file of any letter case) through the one safe write.

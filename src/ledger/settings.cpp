@@ -140,6 +140,8 @@ void WriteUserInfo(const std::string& dataDir, const UserInfo& info) {
   WriteWholeFile(FindFileIgnoringCase(dataDir, kUserInfoFileName), EncodeUserInfo(info));
 }
 
+TaxRates RatesOf(const Settings& settings) { return {settings.TaxRate, settings.TaxFactor, settings.reduced}; }
+
 Settings LoadSettings(const std::string& appDir) {
   Settings s;
   s.AppDir = appDir;
@@ -149,6 +151,7 @@ Settings LoadSettings(const std::string& appDir) {
   PrepareYearFolder(s.AppDir, s.DataDir);
   s.userInfoRead = ReadUserInfo(s.DataDir, s.user);
   s.invoice = ReadInvoiceSettings(s.DataDir);
+  s.reduced = ReadReducedRates(s.DataDir);
   if (!s.userInfoRead) {
     s.FileMissing = 1;
     s.TaxRate = {};

@@ -8,6 +8,7 @@
 
 #include "core/currency.h"
 #include "ledger/invoice_settings.h"
+#include "ledger/tax_rates.h"
 
 namespace tarvelo {
 
@@ -36,7 +37,12 @@ struct Settings {
   std::int16_t FileMissing = 0;
   bool userInfoRead = false;  // false: "adl.dat" could not be opened
   InvoiceSettings invoice;    // the invoice registration of "invoice.dat"
+  ReducedRateSettings reduced;  // the reduced items and rates of "zeiritsu.dat"
 };
+
+// The rates every figure uses: the standard rate and factor with the reduced
+// items and rates.
+TaxRates RatesOf(const Settings& settings);
 
 // TaxRate / 100 + 1 in double precision, converted to Currency.
 Currency TaxFactorOf(Currency taxRate);
@@ -73,7 +79,8 @@ void WriteUserInfo(const std::string& dataDir, const UserInfo& info);
 // interrupted change in it is finished and stale leftovers are removed
 // (PrepareYearFolder; throws FileError when that fails). A missing "adl.dat"
 // gives FileMissing 1, rate 0 and factor 1. The invoice registration is read
-// from "invoice.dat" (see InvoiceSettings::problem).
+// from "invoice.dat" (see InvoiceSettings::problem), the reduced items and
+// rates from "zeiritsu.dat" (see ReducedRateSettings::problem).
 Settings LoadSettings(const std::string& appDir);
 
 }  // namespace tarvelo

@@ -37,8 +37,9 @@ void ClearRowsFrom(YearLedger& y, int m, int firstRow) {
 // the totals; the names and attributes go to `names` and `attrs`. Returns the
 // number of rows. A sum out of range is reported only once the whole file
 // has been read, so a damaged file is named as damaged first.
-int ReadMonth(YearLedger& y, int m, std::string_view bytes, const std::string& displayName, Currency taxFactor,
-              std::array<std::string, kMaxRows + 1>& names, std::array<std::string, kMaxRows + 1>& attrs) {
+int ReadMonth(YearLedger& y, int m, std::string_view bytes, const std::string& displayName, const TaxRates& rates,
+              const std::string& kind, std::array<std::string, kMaxRows + 1>& names,
+              std::array<std::string, kMaxRows + 1>& attrs) {
   MonthFileReader in(bytes, displayName);
   bool overflowed = false;
   int rows = 0;
@@ -51,7 +52,7 @@ int ReadMonth(YearLedger& y, int m, std::string_view bytes, const std::string& d
     settled[0] = {};
     if (overflowed) continue;
     try {
-      AddRow(y, r, m, attrs[r], taxFactor);
+      AddRow(y, r, m, attrs[r], ItemTaxFactor(rates, kind, names[r], m));
     } catch (const CurrencyOverflow&) {
       overflowed = true;
     }
@@ -70,7 +71,7 @@ void PutDecember(const YearLedger& y, MonthTable& table, int rowCount) {
 
 }  // namespace
 
-NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataDir, Currency taxFactor,
+NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataDir, const TaxRates& rates,
                       std::int16_t& FileMissing) {
   y.YearItemTotal.fill({});
   y.YearDayTotal.fill({});
@@ -119,7 +120,7 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
         putDaysIntoTable();
         return result;
       }
-      const int rows = ReadMonth(y, m, bytes, paths[m].filename().string(), taxFactor, names, attrs);
+      const int rows = ReadMonth(y, m, bytes, paths[m].filename().string(), rates, table.FileKind, names, attrs);
       ClearRowsFrom(y, m, rows + 1);
       for (int r = 1; r <= rows; ++r) {
         table.ItemName[r].swap(names[r]);
@@ -137,7 +138,8 @@ NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataD
   return result;
 }
 
-void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir) {
+void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir,
+             const std::vector<FileReplacement>& alongside) {
   const int rowCount = y.YearRowCount;
   // Encode all thirteen files first: a text that cannot be stored must stop
   // the save before any file has changed.
@@ -158,6 +160,7 @@ void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir)
   std::vector<FileReplacement> files;
   for (int m = 0; m < kMonths; ++m)
     files.push_back({MonthFilePath(dataDir, MonthSuffix(m), table.FileKind).filename().string(), std::move(contents[m])});
+  files.insert(files.end(), alongside.begin(), alongside.end());
   table.FileMonth = MonthSuffix(kMonths - 1);
   try {
     ReplaceFilesTogether(dataDir, files);

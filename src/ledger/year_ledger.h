@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "core/file_set_change.h"
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
@@ -58,19 +59,23 @@ struct NenLoadResult {
 };
 
 // Reads the thirteen files of table.FileKind. Clears the whole ledger first.
+// Each tax-exclusive row counts in the totals at its own factor of the month.
 // At the first missing file: FileMissing := 1, YearRowCount := 0, and the
 // remaining months stay zero. A damaged file throws FileError (the ledger and
 // table are then unspecified; callers must not save them). The month table is
 // left as the last file read left it (normally December).
 NenLoadResult NenLoad(YearLedger& y, MonthTable& table, const std::string& dataDir,
-                      Currency taxFactor, std::int16_t& FileMissing);
+                      const TaxRates& rates, std::int16_t& FileMissing);
 
 // Writes rows 1 .. y.YearRowCount of table.ItemName / ItemAttr with each
 // month's own amounts from the ledger into the thirteen files of
 // table.FileKind, all thirteen together or none (ReplaceFilesTogether). Text
-// that cannot be stored writes nothing. Afterwards the month table holds the
+// that cannot be stored writes nothing. `alongside` are files of the year
+// folder that change with the items (their settings), written in the same
+// all-or-nothing change. Afterwards the month table holds the
 // December rows as written. Throws on failure (SavedUnconfirmed: written,
 // not confirmed).
-void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir);
+void NenSave(const YearLedger& y, MonthTable& table, const std::string& dataDir,
+             const std::vector<FileReplacement>& alongside = {});
 
 }  // namespace tarvelo

@@ -136,9 +136,9 @@ void ItemEditorPanel::chooseKind(int index) {
   kind_ = kKinds[index];
   ui_.countCaption->setText(Utf8(kCountCaptions[index]));
 
-  KindItems read = ReadKindItems(buffers_, settings_.DataDir, kind_, settings_.TaxFactor);
+  KindItems read = ReadKindItems(buffers_, settings_.DataDir, kind_, RatesOf(settings_));
   if (!read.usable && read.uneven && offerRepair())
-    read = ReadKindItems(buffers_, settings_.DataDir, kind_, settings_.TaxFactor);
+    read = ReadKindItems(buffers_, settings_.DataDir, kind_, RatesOf(settings_));
   if (!read.usable) {
     shown_.clear();
     ui_.count->clear();
@@ -270,7 +270,7 @@ void ItemEditorPanel::registerItem() {
   change.name = Std(ui_.name->text());
   change.attr = Std(ui_.attr->text());
 
-  const RegisterResult result = RegisterItem(buffers_, settings_.DataDir, kind_, settings_.TaxFactor, shown_, change);
+  const RegisterResult result = RegisterItem(buffers_, settings_.DataDir, kind_, RatesOf(settings_), shown_, change);
   if (!result.written) {
     // Nothing was written: the editor stays as it is so the entry can be corrected.
     dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);

@@ -41,7 +41,7 @@ std::string UnstorableTextProblem(const std::string& what, const std::string& te
   return {};
 }
 
-KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind, Currency taxFactor) {
+KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind, const TaxRates& rates) {
   KindItems out;
   MonthTable& table = buffers.table;
   table.FileKind = kind;
@@ -60,7 +60,7 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
       return out;
     }
     std::int16_t missingFlag = 0;
-    const NenLoadResult loaded = NenLoad(buffers.year, table, dataDir, taxFactor, missingFlag);
+    const NenLoadResult loaded = NenLoad(buffers.year, table, dataDir, rates, missingFlag);
     if (!loaded.complete) {
       // No file of the kind: a kind without items, written anew by the first
       // registration. (A file that vanished since the check counts the same
@@ -83,7 +83,7 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
 }
 
 RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
-                            Currency taxFactor, const std::vector<ItemLine>& shown, const ItemChange& change) {
+                            const TaxRates& rates, const std::vector<ItemLine>& shown, const ItemChange& change) {
   RegisterResult result;
   result.problem = UnstorableTextProblem("項目名", change.name);
   if (result.problem.empty()) result.problem = UnstorableTextProblem("属性", change.attr);
@@ -107,7 +107,7 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
 
   // The files as they are now: other tabs may have posted amounts since the
   // kind was chosen, and those must be written back with the change.
-  const KindItems now = ReadKindItems(buffers, dataDir, kind, taxFactor);
+  const KindItems now = ReadKindItems(buffers, dataDir, kind, rates);
   if (!now.usable) {
     result.problem = now.problem;
     return result;
@@ -145,12 +145,12 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
     return result;
   } catch (const Error& e) {
     result.problem = ItemNotRegistered(kind, e.what());
-    ReadKindItems(buffers, dataDir, kind, taxFactor);
+    ReadKindItems(buffers, dataDir, kind, rates);
     return result;
   }
   result.written = true;
 
-  const KindItems back = ReadKindItems(buffers, dataDir, kind, taxFactor);
+  const KindItems back = ReadKindItems(buffers, dataDir, kind, rates);
   result.items = back.items;
   if (!back.usable) result.problem = ItemRegisteredNotReread(kind, back.problem);
   if (!unconfirmed.empty()) result.problem = unconfirmed + (result.problem.empty() ? "" : "\n" + result.problem);

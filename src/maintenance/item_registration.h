@@ -41,7 +41,7 @@ struct KindItems {
 // without any file is usable and has no items. Some but not all files
 // present, a damaged file, or files with differing numbers of rows make the
 // kind unusable.
-KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind, Currency taxFactor);
+KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const std::string& kind, const TaxRates& rates);
 
 struct ItemChange {
   enum class Mode { Add, Change };
@@ -63,7 +63,7 @@ struct RegisterResult {
 // them back with NenLoad. Saved but not confirmed on disk counts as written,
 // with the warning in `problem`.
 RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
-                            Currency taxFactor, const std::vector<ItemLine>& shown, const ItemChange& change);
+                            const TaxRates& rates, const std::vector<ItemLine>& shown, const ItemChange& change);
 
 // Refusal message for a name or attribute that the files cannot hold, or ""
 // when it can be stored. `what` names the field ("項目名", "属性").

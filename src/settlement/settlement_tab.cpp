@@ -96,7 +96,7 @@ void SettlementTab::display() {
   // cannot be read leaves no half-computed statement on the screen.
   Statement computed;
   try {
-    computed = ComputeStatement(ReadSettlementLedgers(state_.DataDir()), state_.TaxFactor());
+    computed = ComputeStatement(ReadSettlementLedgers(state_.DataDir()), state_.Rates());
   } catch (const std::exception& e) {
     // The figures of an earlier display no longer stand: an inventory entry
     // must not build a profit on them beside the emptied grid.

@@ -86,11 +86,9 @@ void RankItems(std::vector<std::string>& names, std::vector<Currency>& totals) {
   }
 }
 
-Statement ComputeStatement(const SettlementLedgers& ledgers, Currency taxFactor) {
+Statement ComputeStatement(const SettlementLedgers& ledgers, const TaxRates& rates) {
   Statement s;
   const Currency one = Currency::fromInt(1);
-  const Currency taxShare = taxFactor - one;                   // of a tax-exclusive amount
-  const double includedShare = 1.0 - 1.0 / taxFactor.toDouble();  // of a tax-inclusive amount
 
   // Tax-adjusted totals, row by row and within a row month by month. A
   // tax-exclusive amount grossed up by the factor is floored together with
@@ -101,18 +99,24 @@ Statement ComputeStatement(const SettlementLedgers& ledgers, Currency taxFactor)
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const bool exclusive = IsTaxExclusive(rows[r].attr);
       const bool inclusive = IsTaxInclusive(rows[r].attr);
+      const MonthFactors factors = ItemMonthFactors(rates, kKindCodes[k], rows[r].name);
       for (int m = 1; m <= kStatementMonths; ++m) {
         const Currency a = rows[r].monthAmount[m];
+        const Currency taxFactor = factors[m];
         Currency& monthTotal = s.StmtMonthTotal[k][m];
         if (exclusive) {
           const Currency grossed = a * taxFactor;
           monthTotal = Floor(monthTotal + grossed);
           itemTotal[r] = Floor(itemTotal[r] + grossed);
-          s.ExclusiveTax[k] = Floor(s.ExclusiveTax[k] + a * taxShare);
+          s.ExclusiveTax[k] = Floor(s.ExclusiveTax[k] + a * (taxFactor - one));  // the tax of a tax-exclusive amount
         } else {
           monthTotal += a;
           itemTotal[r] += a;
-          if (inclusive) s.InclusiveTax[k] = Floor(s.InclusiveTax[k] + Currency::fromDouble(a.toDouble() * includedShare));
+          if (inclusive) {
+            // The tax in a tax-inclusive amount.
+            const double includedShare = 1.0 - 1.0 / taxFactor.toDouble();
+            s.InclusiveTax[k] = Floor(s.InclusiveTax[k] + Currency::fromDouble(a.toDouble() * includedShare));
+          }
         }
       }
     }

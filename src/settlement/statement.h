@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/currency.h"
+#include "ledger/tax_rates.h"
 
 namespace tarvelo {
 
@@ -69,10 +70,11 @@ struct Statement {
   int itemCount(int kind) const { return static_cast<int>(StmtItemName[kind].size()); }
 };
 
-// The statement of `ledgers` at `taxFactor`. Every month counts in the year
+// The statement of `ledgers`, each item at its own rate of the month. Every
+// month counts in the year
 // totals, also one without sales. Throws CurrencyOverflow when a sum leaves
 // the range.
-Statement ComputeStatement(const SettlementLedgers& ledgers, Currency taxFactor);
+Statement ComputeStatement(const SettlementLedgers& ledgers, const TaxRates& rates);
 
 // Orders names and totals by descending total with a selection that, among
 // equal totals, takes the one at the highest position first (A, B, C, D all

@@ -32,6 +32,8 @@ struct MainState {
   const std::string& DataDir() const { return settings.DataDir; }
   const std::string& AppDir() const { return settings.AppDir; }
   Currency TaxFactor() const { return settings.TaxFactor; }
+  // The standard factor with the reduced items and rates: every figure's rates.
+  TaxRates Rates() const { return RatesOf(settings); }
 };
 
 }  // namespace tarvelo
