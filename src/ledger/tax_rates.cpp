@@ -87,6 +87,9 @@ void WriteReducedRates(const std::string& dataDir, const ReducedRateSettings& se
 
 std::optional<Currency> ReadTypedReducedRate(std::string_view typed) {
   std::string text = HalfWidthFigures(typed);
+  // A percent sign after the figure, half-width or full-width, is allowed.
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+  if (text.ends_with("％")) text.resize(text.size() - std::string_view("％").size());
   if (text.ends_with('%')) text.pop_back();
   return RateOf(text);
 }
