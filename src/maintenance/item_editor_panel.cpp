@@ -29,6 +29,11 @@ constexpr const char* kTaxCaptions[] = {"外税", "内税", "無税"};
 constexpr const char* kTaxChars[] = {"外", "内", "無"};
 constexpr const char* kSettleCaptions[] = {"掛", "現金"};
 constexpr const char* kClosingDays[] = {"月末", "25日", "20日", "15日", "10日", "5日"};
+constexpr const char* kRateCaptions[] = {"標準", "軽減"};
+constexpr int kReducedClass = 1;
+// The background of a reduced item's line in both lists, and of the sample
+// beside the rate buttons that tells what it means.
+const QColor kReducedFill(0xff, 0xe0, 0xb0);
 constexpr const char* kCashFiller = "**";
 
 std::string Std(const QString& text) { return text.toStdString(); }
@@ -62,8 +67,8 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
 
   MakeLabel(panel, "ItemNameCaption", Utf8("項目名"), 150, 960, 1200, 240);
   MakeLabel(panel, "ItemAttrCaption", Utf8("属性"), 3750, 960, 1200, 240);
-  ui.names = MakeList(panel, "List3", 120, 1200, 3540, 1980);
-  ui.attrs = MakeList(panel, "List4", 3720, 1200, 1680, 1980);
+  ui.names = MakeList(panel, "List3", 120, 1200, 3540, 1560);
+  ui.attrs = MakeList(panel, "List4", 3720, 1200, 1680, 1560);
   // List4 only shows the attribute beside each name; it follows List3.
   ui.attrs->setSelectionMode(QAbstractItemView::NoSelection);
   ui.attrs->setFocusPolicy(Qt::NoFocus);
@@ -75,10 +80,10 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideRight);
   }
-  ui.name = MakeBox(panel, "Text10", 120, 3240, 3540, 330);
-  ui.attr = MakeBox(panel, "Text11", 3720, 3240, 1680, 330);
+  ui.name = MakeBox(panel, "Text10", 120, 2820, 3540, 330);
+  ui.attr = MakeBox(panel, "Text11", 3720, 2820, 1680, 330);
 
-  constexpr double kChoiceY = 3720;
+  constexpr double kChoiceY = 3270;
   ui.taxGroup = new QButtonGroup(panel);
   for (int i = 0; i < 3; ++i) {
     ui.taxMode[i] =
@@ -97,7 +102,18 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
   for (const char* day : kClosingDays) ui.closingDay->addItem(Utf8(day));
   ui.closingDay->setCurrentIndex(-1);
 
-  constexpr double kButtonY = 4170;
+  constexpr double kRateY = 3630;
+  MakeLabel(panel, "RateClassCaption", Utf8("税率:"), 180, kRateY, 720, 300);
+  ui.rateGroup = new QButtonGroup(panel);
+  for (int i = 0; i < 2; ++i) {
+    ui.rateClass[i] =
+        MakeRadioButton(panel, IndexedName("RateClass", i), Utf8(kRateCaptions[i]), 960 + i * 780, kRateY, 740, 300);
+    ui.rateGroup->addButton(ui.rateClass[i], i);
+  }
+  MakeLabel(panel, "ReducedSample", {}, 2640, kRateY + 45, 360, 210, Look().withFill(kReducedFill).withBorder(Qt::gray));
+  MakeLabel(panel, "ReducedSampleCaption", Utf8("軽減税率の項目"), 3060, kRateY, 2340, 300);
+
+  constexpr double kButtonY = 3990;
   ui.add = MakeCommandButton(panel, "ComTuika", Utf8("追加"), 120, kButtonY, 1200, 420);
   ui.change = MakeCommandButton(panel, "Comshusei", Utf8("修正"), 1440, kButtonY, 1200, 420);
   ui.cancel = MakeCommandButton(panel, "ComTorikeshi", Utf8("取消"), 2760, kButtonY, 1200, 420);
@@ -106,6 +122,7 @@ ItemEditorControls BuildItemEditorControls(QWidget* panel) {
   SetEnabled({ui.add, ui.change, ui.cancel, ui.enter, ui.closingDay}, false);
   for (QRadioButton* b : ui.taxMode) b->setEnabled(false);
   for (QRadioButton* b : ui.settlement) b->setEnabled(false);
+  for (QRadioButton* b : ui.rateClass) b->setEnabled(false);
   return ui;
 }
 
@@ -128,11 +145,15 @@ void ItemEditorPanel::connectControls() {
   connect(ui_.taxGroup, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseTaxMode);
   connect(ui_.settleGroup, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseSettlement);
   connect(ui_.closingDay, &QComboBox::activated, this, &ItemEditorPanel::chooseClosingDay);
+  // A tax mode chosen or typed decides whether the item has a rate to choose.
+  connect(ui_.attr, &QLineEdit::textChanged, this, &ItemEditorPanel::enableRateClass);
+  connect(ui_.rateGroup, &QButtonGroup::idClicked, this, &ItemEditorPanel::chooseRateClass);
 }
 
 void ItemEditorPanel::chooseKind(int index) {
   ui_.names->clear();
   ui_.attrs->clear();
+  showRateClass(nullptr);
   kind_ = kKinds[index];
   ui_.countCaption->setText(Utf8(kCountCaptions[index]));
 
@@ -187,6 +208,9 @@ void ItemEditorPanel::showItems(const std::vector<ItemLine>& items) {
     ui_.names->addItem(QString::fromStdString(item.name));
     ui_.names->item(ui_.names->count() - 1)->setToolTip(QString::fromStdString(item.name));  // a long name is cut
     ui_.attrs->addItem(QString::fromStdString(item.attr));
+    if (settings_.reduced.isReduced(KeyOf(kind_, item.name))) {
+      for (QListWidget* list : {ui_.names, ui_.attrs}) list->item(list->count() - 1)->setBackground(kReducedFill);
+    }
   }
   ui_.count->setText(QString::number(ui_.names->count()));
 }
@@ -205,6 +229,7 @@ void ItemEditorPanel::chooseItemRow(int row) {
   ui_.attrs->setCurrentRow(row);
   ui_.name->setText(ui_.names->item(row)->text());
   ui_.attr->setText(row < ui_.attrs->count() ? ui_.attrs->item(row)->text() : QString());
+  showRateClass(row < static_cast<int>(shown_.size()) ? &shown_[static_cast<std::size_t>(row)] : nullptr);
   ui_.add->setEnabled(false);
   ui_.change->setEnabled(true);
   ui_.cancel->setEnabled(true);
@@ -233,6 +258,32 @@ void ItemEditorPanel::beginChanging() {
 void ItemEditorPanel::enableComposing(bool enabled) {
   for (QRadioButton* b : ui_.taxMode) b->setEnabled(enabled);
   for (QRadioButton* b : ui_.settlement) b->setEnabled(enabled);
+  enableRateClass();
+}
+
+void ItemEditorPanel::chooseRateClass() {
+  // Only the rate may change: an attribute already complete (a settlement
+  // and what follows it) can be registered at once.
+  if (!CharAt(Std(ui_.attr->text()), 2).empty()) ui_.enter->setEnabled(true);
+}
+
+bool ItemEditorPanel::composing() const { return ui_.taxMode[0]->isEnabled(); }
+
+void ItemEditorPanel::showRateClass(const ItemLine* item) {
+  if (!item) {
+    ClearOptionGroup(ui_.rateGroup);
+    return;
+  }
+  const bool reduced = settings_.reduced.isReduced(KeyOf(kind_, item->name));
+  ui_.rateClass[reduced ? kReducedClass : 0]->setChecked(true);
+}
+
+void ItemEditorPanel::enableRateClass() {
+  const std::string attr = Std(ui_.attr->text());
+  const bool hasRate = composing() && (IsTaxExclusive(attr) || IsTaxInclusive(attr));
+  for (QRadioButton* b : ui_.rateClass) b->setEnabled(hasRate);
+  // An item that comes to have a rate starts as a standard one.
+  if (hasRate && ui_.rateGroup->checkedId() < 0) ui_.rateClass[0]->setChecked(true);
 }
 
 void ItemEditorPanel::chooseTaxMode(int index) {
@@ -269,6 +320,8 @@ void ItemEditorPanel::registerItem() {
   change.row = selectedRow() + 1;  // the line selected at this moment (0: none)
   change.name = Std(ui_.name->text());
   change.attr = Std(ui_.attr->text());
+  // A tax-free item has no rate: it is never reduced.
+  change.reduced = ui_.rateGroup->checkedId() == kReducedClass && (IsTaxExclusive(change.attr) || IsTaxInclusive(change.attr));
 
   const RegisterResult result = RegisterItem(buffers_, settings_.DataDir, kind_, RatesOf(settings_), shown_, change);
   if (!result.written) {
@@ -278,8 +331,10 @@ void ItemEditorPanel::registerItem() {
   }
   ui_.closingDay->setCurrentIndex(-1);
   settings_.FileMissing = 0;
+  if (result.reduced) settings_.reduced = *result.reduced;
   shown_ = result.items;
   showItems(shown_);
+  showRateClass(nullptr);
   if (!result.problem.empty()) dialogs_.message(QString::fromStdString(result.problem), Buttons::Ok, Icon::Warning);
 
   enableComposing(false);
@@ -298,6 +353,7 @@ void ItemEditorPanel::cancel() {
   ui_.count->clear();
   ui_.closingDay->setCurrentIndex(-1);
   ClearOptionGroup(ui_.kindGroup);
+  showRateClass(nullptr);
   enableComposing(false);
   SetEnabled({ui_.closingDay, ui_.add, ui_.cancel, ui_.enter, ui_.change}, false);
 }

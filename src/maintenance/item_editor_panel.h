@@ -1,8 +1,10 @@
 #pragma once
 // The item editor of the maintenance tab (heading "項目の登録と修正"): choose
 // a kind, pick an item or add one, compose its attribute text (tax mode,
-// settlement, closing day) and register it into the kind's thirteen month
-// files.
+// settlement, closing day), choose its tax rate (standard or reduced) and
+// register it into the kind's thirteen month files, its rate into
+// "zeiritsu.dat" in the same change. Reduced items stand out in the lists
+// by their background.
 #include <QFrame>
 #include <array>
 #include <string>
@@ -37,6 +39,8 @@ struct ItemEditorControls {
   std::array<QRadioButton*, 2> settlement{};  // Option8(0..1) "掛", "現金"
   QButtonGroup* settleGroup = nullptr;        // ids 0 .. 1
   QComboBox* closingDay = nullptr;            // Combo1, no day chosen
+  std::array<QRadioButton*, 2> rateClass{};   // RateClass(0..1) "標準", "軽減"
+  QButtonGroup* rateGroup = nullptr;          // ids 0 .. 1
   QPushButton* add = nullptr;                 // ComTuika "追加"
   QPushButton* change = nullptr;              // Comshusei "修正"
   QPushButton* cancel = nullptr;              // ComTorikeshi "取消"
@@ -72,6 +76,13 @@ class ItemEditorPanel : public QFrame {
   void showItems(const std::vector<ItemLine>& items);
   void enableComposing(bool enabled);
   void composeAttribute();
+  // The rate buttons show the class of `item`, or none.
+  void showRateClass(const ItemLine* item);
+  // The rate buttons take a choice while an item is composed whose tax mode
+  // has a rate (tax-exclusive or tax-inclusive).
+  void enableRateClass();
+  void chooseRateClass();
+  bool composing() const;
 
   Settings& settings_;
   Dialogs& dialogs_;

@@ -8,6 +8,7 @@
 #include "core/file_set_change.h"
 #include "core/messages.h"
 #include "core/record_writer.h"
+#include "ledger/item_settings.h"
 #include "ledger/kind.h"
 #include "maintenance/kind_files.h"
 
@@ -82,6 +83,16 @@ KindItems ReadKindItems(KindBuffers& buffers, const std::string& dataDir, const 
   return out;
 }
 
+std::optional<ReducedRateSettings> ReducedRatesAfter(const ReducedRateSettings& now, const std::string& kind,
+                                                     const std::string& previousName, const ItemChange& change) {
+  ReducedRateSettings after = now;
+  after.problem.clear();
+  if (!previousName.empty()) after.items.erase(KeyOf(kind, previousName));
+  if (change.reduced) after.items.insert(KeyOf(kind, change.name));
+  if (after.sameAs(now)) return std::nullopt;
+  return after;
+}
+
 RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, const std::string& kind,
                             const TaxRates& rates, const std::vector<ItemLine>& shown, const ItemChange& change) {
   RegisterResult result;
@@ -127,16 +138,27 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
     if (change.row >= 1 && change.row <= count) row = change.row;
     buffers.year.YearRowCount = static_cast<std::int16_t>(count);
   }
+  // The item's rate, and the settings that name it under its old name, go
+  // with it.
+  std::vector<FileReplacement> alongside;
+  std::optional<ReducedRateSettings> reduced;
   if (row > 0) {
+    const std::string previousName = row <= count ? table.ItemName[row] : std::string();
+    if (!previousName.empty()) alongside = SettingsOfRenamedItem(dataDir, KeyOf(kind, previousName), change.name);
+    reduced = ReducedRatesAfter(ReadReducedRates(dataDir), kind, previousName, change);
+    if (reduced)
+      alongside.push_back({FindFileIgnoringCase(dataDir, kReducedRatesFileName).filename().string(),
+                           EncodeReducedRates(*reduced)});
     table.ItemName[row] = change.name;
     table.ItemAttr[row] = change.attr;
   }
 
-  // The thirteen files change together: after a failure, or a crash at any
-  // moment, the kind is either as it was or wholly registered.
+  // The thirteen files change together, with the settings that go with the
+  // item: after a failure, or a crash at any moment, the kind is either as it
+  // was or wholly registered.
   std::string unconfirmed;
   try {
-    NenSave(buffers.year, table, dataDir);
+    NenSave(buffers.year, table, dataDir, alongside);
   } catch (const SavedUnconfirmed& e) {
     unconfirmed = e.what();
   } catch (const ChangeNotFinished& e) {
@@ -149,6 +171,7 @@ RegisterResult RegisterItem(KindBuffers& buffers, const std::string& dataDir, co
     return result;
   }
   result.written = true;
+  result.reduced = std::move(reduced);
 
   const KindItems back = ReadKindItems(buffers, dataDir, kind, rates);
   result.items = back.items;

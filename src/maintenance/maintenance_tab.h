@@ -1,7 +1,7 @@
 #pragma once
-// Tab 4 "メンテナンス": the item editor, the invoice registration, the user
-// information form, the year-end rollover and the data backup, each a panel of
-// its own.
+// Tab 4 "メンテナンス": the item editor, the invoice registration, the
+// reduced rate, the user information form, the year-end rollover and the data
+// backup, each a panel of its own.
 #include "platform/dialogs.h"
 #include "tab/main_state.h"
 #include "tab/tab_page.h"
@@ -11,6 +11,7 @@ namespace tarvelo {
 class BackupPanel;
 class InvoiceSettingsPanel;
 class ItemEditorPanel;
+class ReducedRatePanel;
 class RolloverPanel;
 class UserInfoPanel;
 
@@ -31,6 +32,7 @@ class MaintenanceTab : public TabPage {
   ItemEditorPanel* items_ = nullptr;
   UserInfoPanel* userInfo_ = nullptr;
   InvoiceSettingsPanel* invoice_ = nullptr;
+  ReducedRatePanel* reducedRate_ = nullptr;
   RolloverPanel* rollover_ = nullptr;
   BackupPanel* backup_ = nullptr;
 };

@@ -25,11 +25,12 @@ RolloverPanel::RolloverPanel(const Settings& settings, Dialogs& dialogs, QWidget
 
 RolloverControls BuildRolloverControls(QWidget* panel) {
   RolloverControls ui;
-  ui.rollOver = MakeCommandButton(panel, "Command6", Utf8("年間更新"), 180, 330, 1500, 450);
-  ui.end = MakeCommandButton(panel, "Command19", Utf8("終了"), 180, 870, 1500, 450);
+  // One row: the rollover, the end button that appears after it, the status.
+  ui.rollOver = MakeCommandButton(panel, "Command6", Utf8("年間更新"), 180, 330, 1500, 420);
+  ui.end = MakeCommandButton(panel, "Command19", Utf8("終了"), 1800, 330, 900, 420);
   ui.end->setVisible(false);
   ui.status =
-      MakeLabel(panel, "Label87", {}, 1860, 360, 3540, 390, Look().withFont(ScreenFont(true)).withText(Qt::red));
+      MakeLabel(panel, "Label87", {}, 2820, 330, 2580, 420, Look().withFont(ScreenFont(true)).withText(Qt::red));
   return ui;
 }
 
