@@ -10,6 +10,7 @@
 
 #include "core/error.h"
 #include "core/messages.h"
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -194,6 +195,29 @@ TEST_F(ShowDailyProfitTest, SumsBeyondTheRangeNameTheirFigures) {
     }
   }
   EXPECT_EQ(selMonth, "-3");
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// The day's sales at each item's rate of the month: in March the reduced
+// takeaway of 1,000 adds 1,080, in April 1,010; tax-inclusive amounts count
+// as recorded.
+TEST(ReducedRateDailyProfit, EachItemAtItsRateOfTheMonth) {
+  fixtures::TempAppDir app;
+  const std::string dir = app.yearDir("2027");
+  fixtures::WriteReducedCafe(dir);
+  MonthTable table;
+  std::string selMonth;
+  for (const auto& [month, sales] : {std::pair{3, "3,260 "}, std::pair{4, "3,190 "}}) {
+    const DailyProfitTable t = ShowDailyProfit(table, selMonth, dir, month, fixtures::ReducedCafeRates());
+    EXPECT_EQ(t.cells[5][static_cast<int>(DailyColumn::Sales)].text, sales) << month;
+    EXPECT_EQ(t.cells[10][static_cast<int>(DailyColumn::Purchases)].text, "1,080 ") << month;
+    EXPECT_EQ(t.cells[15][static_cast<int>(DailyColumn::Expenses)].text, "1,100 ") << month;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -136,6 +137,30 @@ TEST_F(TrendOfLedgerTest, KindDrawsRecordedAmountsWhileItsTotalCarriesTheTax) {
   EXPECT_EQ(t.highest, "2,000 ");
   EXPECT_EQ(t.workingDays, "24 ");
   EXPECT_EQ(t.average, "1,030 ");
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// A reduced item's bars and total at its rate of each month.
+TEST(ReducedRateTrend, BarsAndTotalAtEachMonthsRate) {
+  fixtures::TempAppDir app;
+  const std::string dir = app.yearDir("2027");
+  fixtures::WriteReducedCafe(dir);
+  YearLedger year;
+  MonthTable table;
+  table.FileKind = "uri";
+  std::int16_t missing = 0;
+  const TaxRates rates = fixtures::ReducedCafeRates();
+  NenLoad(year, table, dir, rates, missing);
+  const TrendValues v = ItemTrend(year, 2, table.ItemAttr[2], ItemMonthFactors(rates, "uri", "持ち帰り"));
+  EXPECT_EQ(v[TrendSlot(3, 5)], Currency::fromInt(1080));
+  EXPECT_EQ(v[TrendSlot(4, 5)], Currency::fromInt(1010));
+  EXPECT_EQ(year.YearItemTotal[2], Currency::fromInt(3 * 1080 + 9 * 1010));
+  EXPECT_EQ(year.YearTotal, Currency::fromInt(12 * 1100 + 3 * 1080 + 9 * 1010 + 12 * 1080));
 }
 
 }  // namespace

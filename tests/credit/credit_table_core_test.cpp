@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "core/error.h"
+#include "credit/credit_totals.h"
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -203,6 +205,33 @@ TEST_F(LoadCreditTableTest, ADamagedFileIsNamed) {
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("M-6kei.DAT"), std::string::npos) << e.what();
   }
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// A reduced item's month amounts at each month's reduced rate: 8 % up to
+// March (and in the previous December), 1 % from April; the totals of the
+// credit items follow.
+TEST(ReducedRateCredit, EachMonthAtTheItemsRateOfThatMonth) {
+  fixtures::TempAppDir app;
+  const std::string dir = app.yearDir("2027");
+  fixtures::WriteReducedCafe(dir);
+  MonthTable shared;
+  const CreditTable table = LoadCreditTable(shared, dir, "uri", 2, fixtures::ReducedCafeRates());
+  EXPECT_EQ(table.month[0].amount, Yen(1080));
+  EXPECT_EQ(table.month[3].amount, Yen(1080));
+  EXPECT_EQ(table.month[4].amount, Yen(1010));
+  EXPECT_EQ(table.month[4].received, Yen(500));
+  EXPECT_EQ(table.amountTotal, Yen(3 * 1080 + 9 * 1010));
+
+  const CreditTotals totals = LoadCreditTotals(shared, dir, fixtures::ReducedCafeRates());
+  ASSERT_TRUE(totals.receivable && totals.payable);
+  EXPECT_EQ(totals.receivable->amount, Yen(4 * 1080 + 9 * 1010));  // the previous December counts here
+  EXPECT_EQ(totals.payable->amount, Yen(13 * 1080));               // tax-inclusive: as recorded
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "entry_tab_harness.h"
+#include "fixtures/reduced_cafe.h"
 
 namespace tarvelo::testing {
 namespace {
@@ -280,6 +281,37 @@ TEST_F(EntryTabTest, PrintAndEndAskTheMainWindow) {
   EXPECT_EQ(end.count(), 0);
   click("Command8");
   EXPECT_EQ(end.count(), 1);
+}
+
+}  // namespace
+}  // namespace tarvelo::testing
+
+namespace tarvelo::testing {
+namespace {
+
+// The totals of a reduced item at its rate of the chosen month, and the
+// month total with every item at its own rate.
+TEST_F(EntryTabTest, AReducedItemShowsItsTotalsAtTheMonthsRate) {
+  fixtures::WriteReducedCafe(dataDir_);
+  state_.settings.reduced = ReadReducedRates(dataDir_);
+  state_.settings.TaxRate = Currency::fromInt(10);
+  state_.settings.TaxFactor = TaxFactorOf(state_.settings.TaxRate);
+  struct Expected {
+    int month;
+    int item;
+    const char* withoutTax;
+    const char* withTax;
+    const char* monthTotal;
+  };
+  for (const Expected& e : {Expected{3, 1, "1,000 ", "1,080 ", "3,260 "}, Expected{4, 1, "1,000 ", "1,010 ", "3,190 "},
+                            Expected{4, 2, "1,069 ", "1,080 ", "3,190 "}, Expected{4, 0, "1,000 ", "1,100 ", "3,190 "}}) {
+    clickKind("売上");
+    clickMonth(e.month);
+    clickItem(e.item);
+    EXPECT_EQ(text("Text2"), U(e.withoutTax)) << e.month << " " << e.item;
+    EXPECT_EQ(text("Text3"), U(e.withTax)) << e.month << " " << e.item;
+    EXPECT_EQ(text("Label91"), U(e.monthTotal)) << e.month;
+  }
 }
 
 }  // namespace

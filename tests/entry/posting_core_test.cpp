@@ -10,6 +10,7 @@
 
 #include "core/file_io.h"
 #include "core/messages.h"
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -192,6 +193,29 @@ TEST_F(PostingTest, SavedButNotConfirmedByTheDiskIsToldAsSaved) {
   EXPECT_EQ(result.status, PostStatus::SavedUnconfirmed);
   EXPECT_EQ(result.detail, FileMessage(file("M-5URI.DAT"), Situation::SavedUnconfirmed, EIO));
   EXPECT_EQ(table_.DayAmount[1][5], Yen(150));
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// A reduced cash item's settled amounts follow its rate of the month: 1,000
+// posted in April is received as 1,010, in March as 1,080; the month total
+// counts every item at its own rate.
+TEST(ReducedRatePosting, SettledAmountsAndMonthTotalAtTheMonthsRate) {
+  fixtures::TempAppDir app;
+  const std::string dir = app.yearDir("2027");
+  fixtures::WriteReducedCafe(dir);
+  MonthTable table;
+  for (const auto& [month, settled, total] : {std::tuple{"-3", 1080, 3260 + 1080}, std::tuple{"-4", 1010, 3190 + 1010}}) {
+    const PostTarget target{"URI", month, 4, "テイクアウト"};
+    ASSERT_EQ(PostToMonthFile(table, dir, fixtures::ReducedCafeRates(), target, 1, Yen(1000), PostColumn::Amount).status,
+              PostStatus::Posted);
+    EXPECT_EQ(table.DaySettled[4][1], Yen(settled)) << month;
+    EXPECT_EQ(table.MonthTotal, Yen(total)) << month;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/error.h"
 #include "core/messages.h"
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 #include "settlement/statement_screen.h"
 
@@ -278,6 +279,29 @@ TEST_F(ReadLedgersTest, AMonthWithMoreRowsThanDecemberIsRefusedNotDropped) {
     EXPECT_EQ(e.what(), MoreItemsThanDecember(DataFileName(9, "shi", "M-9shi.DAT"), 2,
                                               DataFileName(12, "shi", "M-12shi.DAT"), 1));
   }
+}
+
+}  // namespace
+}  // namespace tarvelo
+
+namespace tarvelo {
+namespace {
+
+// The statement of the café: the reduced items' month totals and tax at the
+// rate of each month. Sales tax: 1,200 of the standard takeaway-free counter,
+// 3 x 80 + 9 x 10 of the reduced takeaway, 3 x 80 + 9 x 10 in the boxed
+// lunches; less 330 in the vegetables and 1,200 in the electricity.
+TEST(ReducedRateStatement, MonthTotalsAndTaxDueAtEachMonthsRate) {
+  fixtures::TempAppDir app;
+  const std::string dir = app.yearDir("2027");
+  fixtures::WriteReducedCafe(dir);
+  const Statement s = ComputeStatement(ReadSettlementLedgers(dir), fixtures::ReducedCafeRates());
+  EXPECT_EQ(s.StmtMonthTotal[kSalesKind][3], C(3260));
+  EXPECT_EQ(s.StmtMonthTotal[kSalesKind][4], C(3190));
+  EXPECT_EQ(s.ExclusiveTax[kSalesKind], C(1200 + 330));
+  EXPECT_EQ(s.InclusiveTax[kSalesKind], C(330));
+  EXPECT_EQ(s.InclusiveTax[kPurchasesKind], C(330));
+  EXPECT_EQ(s.TaxDue, C(1530 + 330 - 330 - 1200));
 }
 
 }  // namespace
