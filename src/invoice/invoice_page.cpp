@@ -1,6 +1,7 @@
 #include "invoice/invoice_page.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/error.h"
 #include "core/fixed_field.h"
@@ -51,22 +52,51 @@ std::string RateLabel(const std::string& label) {
   return label + std::string(kRateLabelWidth - std::min(PrintedWidth(label), kRateLabelWidth), ' ');
 }
 
-std::string RateLine(const QualifiedPart& q, const InvoiceFigures& f) {
-  if (q.taxFree) return RateLabel("消費税対象外") + "  金額" + Yen(f.totals.withoutTax, 22);
-  return RateLabel(Format(q.taxRate, "0.##") + "%対象") + "  税抜金額" + Yen(f.totals.withoutTax) +
-         "  消費税額" + Yen(f.tax) + "  税込金額" + Yen(f.totals.withTax);
+std::string Percent(Currency rate) { return Format(rate, "0.##") + "%"; }
+
+std::string RateLine(const QualifiedPart& q, const RateFigures& r) {
+  if (q.taxFree) return RateLabel("消費税対象外") + "  金額" + Yen(r.totals.withoutTax, 22);
+  return RateLabel(Percent(r.rate) + "対象") + "  税抜金額" + Yen(r.totals.withoutTax) + "  消費税額" + Yen(r.tax) +
+         "  税込金額" + Yen(r.totals.withTax);
 }
+
+// The amounts of each rate of the period; figures made of totals alone are
+// one line at `rate`.
+std::vector<RateFigures> RatesOf(const InvoiceFigures& f, Currency rate) {
+  if (!f.byRate.empty()) return f.byRate;
+  return {{rate, f.total, f.totals, f.tax}};
+}
+
+// The lines under the note, 250 twips apart from the first at `y`.
+constexpr double kRateLineStep = 250;
 
 // In 10 points: the number under the telephone line, above the outer frame;
 // the period and the content on the left between the customer's name and the
-// month heading; the amounts per rate under the note, with a heading.
-void LayOutQualifiedPart(PrintedPage& page, const QualifiedPart& q, const InvoiceFigures& f) {
+// month heading; the amounts per rate under the note, with a heading, and
+// the mark the law asks for on reduced-rate goods.
+void LayOutQualifiedPart(PrintedPage& page, const QualifiedPart& q, const InvoiceFigures& f, bool reduced) {
   page.setFontSize(10);
   page.text(7000, 1545, "登録番号 " + q.regNo);
   page.text(700, 1070, "取引期間 " + LongDateText(q.period.first) + "～" + LongDateText(q.period.last));
   page.text(700, 1270, "取引内容 " + q.content);
   page.text(650, 5800, "税率別内訳");
-  page.text(650, 6050, RateLine(q, f));
+  double y = 6050;
+  for (const RateFigures& r : RatesOf(f, q.taxRate)) {
+    page.text(650, y, RateLine(q, r));
+    y += kRateLineStep;
+  }
+  if (reduced && !q.taxFree) page.text(650, y, "※軽減税率対象");
+}
+
+// In 10 points under the note of an unregistered seller's page: the amount
+// with tax of each reduced rate of the period.
+void LayOutReducedTotals(PrintedPage& page, const InvoiceFigures& f) {
+  page.setFontSize(10);
+  double y = 5800;
+  for (const RateFigures& r : f.byRate) {
+    page.text(650, y, "軽減税率対象 " + Percent(r.rate) + "  税込金額" + Yen(r.totals.withTax));
+    y += kRateLineStep;
+  }
 }
 
 }  // namespace
@@ -105,7 +135,10 @@ PrintedPage LayOutInvoice(const InvoiceSheet& sheet) {
   text(10, 3500, 5100,
        "お振込先:   " + u.UserBank + " " + u.UserBranch + " " + u.UserAccountType + " " + u.UserAccountNo);
   if (f.hasClosingDay()) text(10, 650, 5500, NumberText(f.closingDay + 1) + "日以降は前月の金額です。");
-  if (sheet.qualified) LayOutQualifiedPart(page, *sheet.qualified, f);
+  if (sheet.qualified)
+    LayOutQualifiedPart(page, *sheet.qualified, f, sheet.reduced);
+  else if (sheet.reduced)
+    LayOutReducedTotals(page, f);
   text(6, 8500, 7860, kPrintedPageFooter);
 
   page.line(500, 550, 11000, 550);         // rule under the title

@@ -17,7 +17,7 @@ struct QualifiedPart {
   std::string regNo;  // "T" and 13 digits
   InvoicePeriod period;
   std::string content;   // what was sold
-  Currency taxRate;      // the rate applied, in percent
+  Currency taxRate;      // the rate of figures without lines per rate, in percent
   bool taxFree = false;  // the customer's tax mode is neither "外" nor "内"
 };
 
@@ -29,12 +29,15 @@ struct InvoiceSheet {
   std::string date;      // today in the short date form
   InvoiceFigures figures;
   std::optional<QualifiedPart> qualified;  // none: the page of an unregistered seller
+  bool reduced = false;  // the customer buys at the reduced rate
 };
 
 // The whole page. A qualified invoice adds the registration number under the
 // telephone line, the dated period and the content between the customer and
-// the month heading, and its amounts per tax rate under the note; everything
-// else stays where it is. Throws Error (a message for the user) when an amount has
+// the month heading, and its amounts per tax rate under the note (one line
+// per rate of the period, marked as reduced for a reduced customer);
+// everything else stays where it is. An unregistered seller's page of a
+// reduced customer adds the amount with tax of each reduced rate there. Throws Error (a message for the user) when an amount has
 // more digits than its printed column holds: a cut amount would bill a
 // different sum.
 PrintedPage LayOutInvoice(const InvoiceSheet& sheet);

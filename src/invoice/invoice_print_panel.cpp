@@ -103,12 +103,15 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
       record.periodLast = ShortDateText(period.last);
       if (job.invoice.registered()) {
         const bool taxed = IsTaxExclusive(data.attr) || IsTaxInclusive(data.attr);
-        sheet.qualified = QualifiedPart{job.invoice.RegNo, period, job.invoice.Content, job.user.TaxRate, !taxed};
+        sheet.qualified =
+            QualifiedPart{job.invoice.RegNo, period, job.invoice.Content, data.figures.byRate.back().rate, !taxed};
         record.regNo = job.invoice.RegNo;
       }
     } else if (job.invoice.registered()) {
       throw Error(InvoiceYearUnknown(yearFolder));
     }
+    sheet.reduced = (IsTaxExclusive(data.attr) || IsTaxInclusive(data.attr)) &&
+                    job.rates.isReduced(job.customer.fileKind, data.name);
     page = LayOutInvoice(sheet);
     showFigures(data.figures);
   } catch (const std::exception& e) {
