@@ -28,7 +28,7 @@ struct InvoiceJob {
 
 enum class InvoiceOutcome {
   Cancelled,    // the user answered Cancel; nothing was read or shown
-  Refused,      // the figures could not be read or printed; one message told why
+  Refused,      // the figures could not be read or printed, or no copy kept; one message told why
   PrintFailed,  // the page was drawn but could not be output; one message told why
   Printed,
 };
