@@ -131,4 +131,17 @@ KeptCopy KeepInvoiceCopy(const std::filesystem::path& folder, const std::string&
   return kept;
 }
 
+CopyTakeBack TakeBackInvoiceCopy(const KeptCopy& kept) {
+  try {
+    WriteWholeFile(kept.index, kept.indexBefore);
+  } catch (const SavedUnconfirmed&) {
+    // The index is as it was.
+  } catch (const SaveFailed& e) {
+    return {CopyTakenBack::IndexNotRestored, e.systemError};
+  }
+  std::error_code ec;
+  if (!std::filesystem::remove(kept.pdf, ec) && ec) return {CopyTakenBack::CopyNotRemoved, ec.value()};
+  return {};
+}
+
 }  // namespace tarvelo

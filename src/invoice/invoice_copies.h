@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/currency.h"
+#include "core/messages.h"
 #include "ledger/invoice_settings.h"
 
 namespace tarvelo {
@@ -41,7 +42,7 @@ struct InvoiceCopyRecord {
 // InvoiceIndexHeader of ledger/invoice_index.h).
 std::string InvoiceIndexLine(const InvoiceCopyRecord& record);
 
-// A copy kept for an invoice.
+// A copy kept for an invoice, with what it takes to take it back.
 struct KeptCopy {
   std::filesystem::path pdf;    // the copy
   std::filesystem::path index;  // the index that names it
@@ -58,5 +59,16 @@ struct KeptCopy {
 // its line cannot be kept; nothing of either is left then.
 KeptCopy KeepInvoiceCopy(const std::filesystem::path& folder, const std::string& stem, std::string_view pdf,
                          InvoiceCopyRecord record);
+
+// Takes back the copy of an invoice that could not be printed after all:
+// first the index as it was (through the one safe write), then the copy
+// removed. A part that stays is told with the system's reason; the index
+// stays with the copy when it cannot be restored, so that it never names a
+// copy that is gone.
+struct CopyTakeBack {
+  CopyTakenBack outcome = CopyTakenBack::Wholly;
+  int systemError = 0;
+};
+CopyTakeBack TakeBackInvoiceCopy(const KeptCopy& kept);
 
 }  // namespace tarvelo

@@ -79,16 +79,27 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
   }
 
   // No invoice leaves without its copy.
+  KeptCopy kept;
   try {
-    KeepCopy(page, job, issued, record);
+    kept = KeepCopy(page, job, issued, record);
   } catch (const Error& e) {
     dialogs.message(Utf8(e.what()), Buttons::Ok, Icon::Warning);
     return InvoiceOutcome::Refused;
   }
 
-  const bool printed = PrintDocument(dialogs, surfaces, QString::fromUtf8("請求書"),
-                                     [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
-  return printed ? InvoiceOutcome::Printed : InvoiceOutcome::PrintFailed;
+  const PrintOutcome printed = OutputDocument(surfaces, QString::fromUtf8("請求書"),
+                                              [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
+  if (!printed.printed) {
+    // The copy of an invoice that never went out is taken back, so that the
+    // index counts only invoices that were printed.
+    const CopyTakeBack back = TakeBackInvoiceCopy(kept);
+    dialogs.message(Utf8(InvoiceNotPrinted(printed.message.toStdString(), back.outcome,
+                                           kept.pdf.filename().string(), back.systemError)),
+                    Buttons::Ok, Icon::Warning);
+    return InvoiceOutcome::PrintFailed;
+  }
+  if (!printed.message.isEmpty()) dialogs.message(printed.message);
+  return InvoiceOutcome::Printed;
 }
 
 }  // namespace tarvelo

@@ -1,6 +1,7 @@
 // The kept copies of the invoices: their names, a name never taken twice,
 // the copy written before its line, the index with its header, written whole
-// or not at all and refused when it cannot take a line.
+// or not at all and refused when it cannot take a line, and a copy taken
+// back again.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -194,6 +195,57 @@ TEST(InvoiceCopies, AFailedWriteLeavesTheIndexAsItWas) {
   EXPECT_EQ(ReadBytes(folder / kIndex), before);
   EXPECT_FALSE(fs::exists(folder / "second.pdf"));
 }
+
+// A copy whose invoice could not be printed is taken back: the index as it
+// was, then the PDF removed; what cannot be taken back is told by its part.
+struct TakeBackCase {
+  const char* name;
+  std::function<void(const KeptCopy&)> arrange;  // after the copy was kept
+  CopyTakenBack outcome;
+  int systemError;
+  bool copyStays;
+  bool lineStays;
+};
+void PrintTo(const TakeBackCase& c, std::ostream* os) { *os << c.name; }
+
+class TakeBackTest : public ::testing::TestWithParam<TakeBackCase> {};
+
+TEST_P(TakeBackTest, TheIndexGoesBackBeforeTheCopyIsRemoved) {
+  const TakeBackCase& c = GetParam();
+  fixtures::TempAppDir app;
+  const fs::path folder = app.path() / "請求書控";
+  KeepInvoiceCopy(folder, "first", "%PDF first", Record(""));
+  const std::string before = ReadBytes(folder / kIndex);
+  const KeptCopy kept = KeepInvoiceCopy(folder, "second", "%PDF second", Record(""));
+  const std::string with = ReadBytes(folder / kIndex);
+  c.arrange(kept);
+
+  const CopyTakeBack back = TakeBackInvoiceCopy(kept);
+  SetWriteFaultForTesting(nullptr);
+  EXPECT_EQ(back.outcome, c.outcome);
+  EXPECT_EQ(back.systemError, c.systemError);
+  EXPECT_EQ(fs::exists(kept.pdf), c.copyStays);
+  EXPECT_EQ(ReadBytes(folder / kIndex), c.lineStays ? with : before);
+  EXPECT_EQ(ReadBytes(folder / "first.pdf"), "%PDF first");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, TakeBackTest,
+    ::testing::Values(
+        TakeBackCase{"Wholly", [](const KeptCopy&) {}, CopyTakenBack::Wholly, 0, false, false},
+        TakeBackCase{"IndexNotRestored",
+                     [](const KeptCopy&) {
+                       SetWriteFaultForTesting([](const fs::path&) { throw std::runtime_error("disk full"); });
+                     },
+                     CopyTakenBack::IndexNotRestored, ENOSPC, true, true},
+        // Something the copy's removal cannot take away stands in its place.
+        TakeBackCase{"CopyNotRemoved",
+                     [](const KeptCopy& kept) {
+                       fs::remove(kept.pdf);
+                       fs::create_directories(kept.pdf / "inside");
+                     },
+                     CopyTakenBack::CopyNotRemoved, ENOTEMPTY, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvelo

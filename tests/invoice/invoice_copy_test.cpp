@@ -1,5 +1,6 @@
 // "請求書" keeps a PDF copy and an index line of every invoice before the
-// page goes to the printer, and prints nothing when the copy cannot be kept.
+// page goes to the printer, prints nothing when the copy cannot be kept, and
+// takes the copy back when the page then cannot be printed.
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -129,6 +130,30 @@ TEST_F(InvoiceCopyTest, AnIndexThatCannotBeWrittenPrintsNothingAndKeepsNoCopy) {
   EXPECT_EQ(messages().last(),
             U(InvoiceCopyNotKept(KeptCopyPart::Index, Reason::IsFolder, EISDIR, Situation::CannotRead)));
   EXPECT_TRUE(pdfs().empty());
+}
+
+// The printer fails after the copy was kept: the copy and its line are taken
+// back, so that the index counts no invoice that never went out; the next
+// try leaves exactly one of each.
+TEST_F(InvoiceCopyTest, AFailedPrintLeavesNoCopyAndTheNextTryExactlyOne) {
+  surfaces_.failWith = U("プリンタが応答しません");
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 1u);
+  EXPECT_EQ(messages().last(), U(InvoiceNotPrinted("プリンタが応答しません", CopyTakenBack::Wholly)));
+  EXPECT_EQ(dialogs_.shown().back().icon, Icon::Warning);
+  EXPECT_TRUE(pdfs().empty());
+  EXPECT_EQ(indexLines().size(), 1u);  // the header alone
+
+  surfaces_.failWith.clear();
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 2u);
+  EXPECT_EQ(surfaces_.made.back()->documents(), 1);
+  const std::vector<std::string> files = pdfs();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].find("-2.pdf"), std::string::npos) << files[0];
+  const std::vector<std::string> lines = indexLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with(",\"" + files[0] + "\"")) << lines[1];
 }
 
 // An index whose last line lost its line end (edited by hand) gets the new
