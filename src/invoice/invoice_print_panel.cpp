@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/error.h"
+#include "core/half_width.h"
 #include "core/messages.h"
 #include "invoice/invoice_copies.h"
 #include "invoice/invoice_period.h"
@@ -22,6 +23,15 @@ namespace {
 // The name of the year folder `dataDir` ("…/2018/" -> "2018").
 std::string YearFolderOf(const std::string& dataDir) {
   return std::filesystem::path(dataDir).parent_path().filename().string();
+}
+
+// A registered seller's page names the seller and the tax per rate: the
+// company name and a rate above 0 must be there. Empty when they are.
+std::string QualifiedSellerProblem(const InvoiceJob& job) {
+  if (!job.invoice.registered()) return {};
+  const bool nameMissing = HalfWidthFigures(job.user.UserCompany).find_first_not_of(" \t") == std::string::npos;
+  const bool rateMissing = job.user.TaxRate <= Currency();
+  return nameMissing || rateMissing ? QualifiedInvoiceNeedsSeller(nameMissing, rateMissing) : std::string();
 }
 
 // Keeps the PDF of `page` and its line in the index before the page is
@@ -42,6 +52,11 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
                             const std::function<void(const InvoiceFigures&)>& showFigures) {
   if (dialogs.message(QString::fromUtf8("請求書の印刷を行います"), Buttons::OkCancel) != kAnswerOk)
     return InvoiceOutcome::Cancelled;
+
+  if (const std::string problem = QualifiedSellerProblem(job); !problem.empty()) {
+    dialogs.message(Utf8(problem), Buttons::Ok, Icon::Warning);
+    return InvoiceOutcome::Refused;
+  }
 
   const QDateTime issued(job.today, job.now);
   PrintedPage page;

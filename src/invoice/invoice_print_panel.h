@@ -38,7 +38,8 @@ enum class InvoiceOutcome {
 // printed), keeps a copy of the page as a PDF in "請求書控" of the year folder
 // with its line in the index, and only then prints the page: a qualified
 // invoice for a registered seller, today's page otherwise. An invoice whose
-// copy cannot be kept is not printed (Refused, with a message saying why); a
+// copy cannot be kept is not printed (Refused, with a message saying why),
+// nor is a qualified one without the seller's company name or a tax rate; a
 // copy whose page then cannot be printed is taken back again.
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures);
