@@ -25,6 +25,14 @@ struct FileError : Error {
   using Error::Error;
 };
 
+// A file that exists but could not be read. `systemError` is the errno
+// behind it (EISDIR for a folder of that name), for a caller that retells the
+// failure for what the file was needed for.
+struct ReadFailed : FileError {
+  ReadFailed(const std::string& message, int error) : FileError(message), systemError(error) {}
+  int systemError;
+};
+
 // A save that failed before the new contents were in place: the file is as
 // it was. `systemError` is the errno behind it, for a caller that retells the
 // failure for the file the save was meant for.

@@ -26,7 +26,7 @@ std::function<int(const fs::path&)>& FolderSyncFault() {
 }
 
 [[noreturn]] void ThrowReadError(const fs::path& path, int error) {
-  throw FileError(FileMessage(path, Situation::CannotRead, error));
+  throw ReadFailed(FileMessage(path, Situation::CannotRead, error), error);
 }
 
 class FileDescriptor {

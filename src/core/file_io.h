@@ -9,7 +9,7 @@
 
 namespace tarvelo {
 
-// The whole file, or nullopt when it does not exist. Throws FileError when it
+// The whole file, or nullopt when it does not exist. Throws ReadFailed when it
 // exists but cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // The same into `bytes`, whose storage is reused (a loader of many files reads

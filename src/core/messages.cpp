@@ -492,6 +492,19 @@ std::string BackupFileVanished(const std::string& fileName) {
   return "「" + fileName + "」がコピーの途中で見つからなくなりました。コピー元のフォルダーを確かめてから、もう一度お試しください。";
 }
 
+std::string BackupCopiesUnlisted(int systemError) {
+  return "請求書の控えのフォルダー「請求書控」の中を読み込めないため" + WithReason(systemError, Situation::CannotRead) +
+         "、控えはコピーしていません。" + StepAfter(systemError, Situation::CannotRead);
+}
+
+std::string BackupIndexNotJoined(BackupSide side) {
+  return std::string(side == BackupSide::Source ? "コピー元" : "コピー先") +
+         "の請求書の控えの一覧「請求書控/一覧.csv」は Tarvelo の書く形（Shift_JIS の CSV）で読めないため、"
+         "一覧はコピーしていません。コピー先の一覧は前のままです。"
+         "表計算ソフトで別の文字コードで保存し直すと、こうなります。バックアップからその「一覧.csv」を元に戻すか、"
+         "「請求書控」の外に移してから、もう一度お試しください。";
+}
+
 std::string BackupIncomplete(const std::vector<std::string>& copied, const std::vector<std::string>& notCopied,
                              const std::string& firstError) {
   std::string text = "コピーを最後まで終えられませんでした。\n";
@@ -626,6 +639,8 @@ std::string YearNotRecorded(const std::string& yearFolder, const std::string& ca
   return "年度のフォルダー「" + yearFolder + "」を開けません。\n" + cause;
 }
 
+std::string FirstStartHint() { return "はじめての方は「開始」、続けて「新規」を押してください"; }
+
 std::string BackToStartScreen(const std::string& cause) { return cause + "\n開始画面に戻ります。"; }
 
 std::string ProcessingStopped(const std::string& cause) { return "処理を続けられませんでした。\n" + cause; }
@@ -666,13 +681,58 @@ std::string InvoiceSettingsUnread(const std::string& fileMessage) {
   return fileMessage + "\n" + kUnqualifiedUntilSaved;
 }
 
-std::string InvoiceCopyNotKept(KeptCopyPart part, Reason reason, int systemError) {
+std::string InvoiceCopyNotKept(KeptCopyPart part, Reason reason, int systemError, Situation situation) {
   const std::string what = part == KeptCopyPart::Copy ? "請求書の控え（PDF）を年度のフォルダーの「請求書控」に保存できません"
                                                       : "請求書の控えの一覧「請求書控/一覧.csv」に保存できません";
-  return what + InParentheses(ReasonText(reason, Situation::CannotSave)) +
+  return what + InParentheses(ReasonText(reason, situation)) +
          "。控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。" +
-         ReasonStep(reason, Situation::CannotSave) + "その後、もう一度「請求書」を押してください。" +
-         DetailLine(reason, systemError);
+         ReasonStep(reason, situation) + "その後、もう一度「請求書」を押してください。" + DetailLine(reason, systemError);
+}
+
+std::string InvoiceIndexNotCp932() {
+  return "請求書の控えの一覧「請求書控/一覧.csv」は Tarvelo の書く形（Shift_JIS の CSV）で読めないため、行を書き足せません。"
+         "控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。"
+         "表計算ソフトで別の文字コードで保存し直すと、こうなります。バックアップから「一覧.csv」を元に戻すか、"
+         "「一覧.csv」を「請求書控」の外に移してから（新しい一覧が作られます）、もう一度「請求書」を押してください。";
+}
+
+std::string InvoiceNotPrinted(const std::string& printFailure, CopyTakenBack outcome, const std::string& copyName,
+                              int systemError) {
+  const Reason reason = ReasonOfSystemError(systemError);
+  const std::string why = InParentheses(ReasonText(reason, Situation::CannotSave));
+  const std::string copy = "控え「" + copyName + "」";
+  std::string text = printFailure + "\n請求書は印刷していません。";
+  switch (outcome) {
+    case CopyTakenBack::Wholly:
+      return text + "控え（PDF）も一覧「請求書控/一覧.csv」の行も残していません。";
+    case CopyTakenBack::IndexNotRestored:
+      text += "ただし、この請求書の" + copy + "と一覧「請求書控/一覧.csv」のその行を取り消せませんでした" + why +
+              "。印刷していない請求書の控えです。一覧からその行を、「請求書控」から" + copy + "を消してください。";
+      break;
+    case CopyTakenBack::CopyNotRemoved:
+      text += "一覧「請求書控/一覧.csv」の行は取り消しましたが、" + copy + "を消せませんでした" + why +
+              "。印刷していない請求書の控えです。「請求書控」から" + copy + "を消してください。";
+      break;
+  }
+  return text + DetailLine(reason, systemError);
+}
+
+std::string QualifiedInvoiceNeedsSeller(bool nameMissing, bool rateMissing) {
+  std::string needed;
+  std::string found;
+  if (nameMissing && rateMissing) {
+    needed = "社名と消費税率";
+    found = "社名が空で、消費税率が0%";
+  } else if (nameMissing) {
+    needed = "社名";
+    found = "社名が空";
+  } else {
+    needed = "消費税率";
+    found = "消費税率が0%";
+  }
+  return "登録番号を載せる請求書（適格請求書）には売り手の" + needed + "が必要ですが、使用者情報の" + found +
+         "です。請求書は印刷していません。控えも残していません。メンテナンスタブの「使用者情報」で" + needed +
+         "を入力して「登録」を押してから、もう一度「請求書」を押してください。";
 }
 
 std::string InvoiceYearUnknown(const std::string& yearFolder) {

@@ -180,6 +180,12 @@ std::string BackupSameFolder();
 std::string BackupSourceUnreadable(const std::string& folderName, int systemError);
 std::string BackupNothingToCopy(const std::string& folderName);
 std::string BackupFileVanished(const std::string& fileName);
+// The folder of the kept invoice copies "請求書控" of the source could not be
+// listed, so its copies were not copied.
+std::string BackupCopiesUnlisted(int systemError);
+// The index of the kept invoice copies on `side` does not read as CP932
+// records, so the two indexes were not joined; the destination's is as it was.
+std::string BackupIndexNotJoined(BackupSide side);
 // `firstError` is the message of the first file that could not be copied.
 std::string BackupIncomplete(const std::vector<std::string>& copied, const std::vector<std::string>& notCopied,
                              const std::string& firstError);
@@ -217,6 +223,9 @@ std::string ProgramFolderUnusable(const std::string& folderPath, int systemError
 enum class HomeProblem { NotAbsolute, Missing, NotAFolder };
 std::string ProgramHomeUnusable(const std::string& value, HomeProblem problem);
 std::string YearNotRecorded(const std::string& yearFolder, const std::string& cause);
+// The start screen's line for a program folder without any year folder yet:
+// how to begin.
+std::string FirstStartHint();
 std::string BackToStartScreen(const std::string& cause);
 // An error that reached the event loop: ours carries its own message
 // (`cause`); any other has only a system text (`detail`, may be empty).
@@ -240,9 +249,27 @@ std::string InvoiceSettingsDamaged();
 // what that means for the invoices.
 std::string InvoiceSettingsUnread(const std::string& fileMessage);
 // The kept copy of an invoice, or its line in the index, could not be
-// written, so the invoice was not printed.
+// written (or the index read: Situation::CannotRead), so the invoice was not
+// printed.
 enum class KeptCopyPart { Copy, Index };
-std::string InvoiceCopyNotKept(KeptCopyPart part, Reason reason, int systemError = 0);
+std::string InvoiceCopyNotKept(KeptCopyPart part, Reason reason, int systemError = 0,
+                               Situation situation = Situation::CannotSave);
+// The index "請求書控/一覧.csv" does not read as CP932 records (saved again in
+// another encoding), so no line was added to it and nothing was printed.
+std::string InvoiceIndexNotCp932();
+// The page of an invoice could not be printed after its copy had been kept:
+// `printFailure` (the printing's own message) says why; then what became of
+// the copy `copyName` and its line.
+enum class CopyTakenBack {
+  Wholly,            // the index as it was, the copy removed
+  IndexNotRestored,  // the line (and so the copy) stay
+  CopyNotRemoved,    // the line is gone, the copy stays
+};
+std::string InvoiceNotPrinted(const std::string& printFailure, CopyTakenBack outcome, const std::string& copyName = {},
+                              int systemError = 0);
+// A registered seller's invoice needs the seller's company name and a tax
+// rate above 0 in the user information; nothing printed or kept.
+std::string QualifiedInvoiceNeedsSeller(bool nameMissing, bool rateMissing);
 // A registered seller's invoice needs the year of its period, which the year
 // folder's name `yearFolder` does not begin with; nothing printed.
 std::string InvoiceYearUnknown(const std::string& yearFolder);

@@ -5,8 +5,10 @@
 // double quotes, as a spreadsheet opens it).
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/currency.h"
+#include "core/messages.h"
 #include "ledger/invoice_settings.h"
 
 namespace tarvelo {
@@ -36,14 +38,37 @@ struct InvoiceCopyRecord {
   std::string fileName;               // the PDF's name inside the folder
 };
 
-// The header line and the line of `record`, each ended by CR LF, in CP932.
-std::string InvoiceIndexHeader();
+// The line of `record`, ended by CR LF, in CP932 (the header is
+// InvoiceIndexHeader of ledger/invoice_index.h).
 std::string InvoiceIndexLine(const InvoiceCopyRecord& record);
 
-// Adds the line of `record` to the index in `folder` (after the header when
-// the index is new) by writing the whole index anew through the one safe
-// write, so that a failure leaves the index as it was. Throws like
-// ReadWholeFile and WriteWholeFile.
-void AppendInvoiceIndex(const std::filesystem::path& folder, const InvoiceCopyRecord& record);
+// A copy kept for an invoice, with what it takes to take it back.
+struct KeptCopy {
+  std::filesystem::path pdf;    // the copy
+  std::filesystem::path index;  // the index that names it
+  std::string indexBefore;      // the index as it was; the header alone when there was none
+};
+
+// Keeps `pdf` (the bytes of the page) as a new copy named after `stem` in
+// the copies folder `folder`, made when missing, and then adds the line of
+// `record` naming it to the index; both through the one safe write, the copy
+// first, so that the index never names a copy that is not on the disk. An
+// index that cannot be read, or does not read as CP932 records, is found
+// before anything is written. Throws FileError, with the message telling
+// why no copy could be kept (and so no invoice printed), when the copy or
+// its line cannot be kept; nothing of either is left then.
+KeptCopy KeepInvoiceCopy(const std::filesystem::path& folder, const std::string& stem, std::string_view pdf,
+                         InvoiceCopyRecord record);
+
+// Takes back the copy of an invoice that could not be printed after all:
+// first the index as it was (through the one safe write), then the copy
+// removed. A part that stays is told with the system's reason; the index
+// stays with the copy when it cannot be restored, so that it never names a
+// copy that is gone.
+struct CopyTakeBack {
+  CopyTakenBack outcome = CopyTakenBack::Wholly;
+  int systemError = 0;
+};
+CopyTakeBack TakeBackInvoiceCopy(const KeptCopy& kept);
 
 }  // namespace tarvelo

@@ -1,12 +1,12 @@
 #include "invoice/invoice_print_panel.h"
 
 #include <QDateTime>
-#include <cerrno>
 #include <exception>
 #include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "core/error.h"
+#include "core/half_width.h"
 #include "core/messages.h"
 #include "invoice/invoice_copies.h"
 #include "invoice/invoice_period.h"
@@ -25,53 +25,25 @@ std::string YearFolderOf(const std::string& dataDir) {
   return std::filesystem::path(dataDir).parent_path().filename().string();
 }
 
-QString CopyNotKept(KeptCopyPart part, int systemError) {
-  return Utf8(InvoiceCopyNotKept(part, ReasonOfSystemError(systemError), systemError));
+// A registered seller's page names the seller and the tax per rate: the
+// company name and a rate above 0 must be there. Empty when they are.
+std::string QualifiedSellerProblem(const InvoiceJob& job) {
+  if (!job.invoice.registered()) return {};
+  const bool nameMissing = HalfWidthFigures(job.user.UserCompany).find_first_not_of(" \t") == std::string::npos;
+  const bool rateMissing = job.user.TaxRate <= Currency();
+  return nameMissing || rateMissing ? QualifiedInvoiceNeedsSeller(nameMissing, rateMissing) : std::string();
 }
 
-// Writes the copy of `page` and then its line in the index; a copy whose line
-// cannot be written is removed again. Returns the message telling why the
-// copy could not be kept, or an empty text.
-QString KeepCopy(const PrintedPage& page, const InvoiceJob& job, const QDateTime& issued, InvoiceCopyRecord record) {
-  namespace fs = std::filesystem;
-  const fs::path folder = fs::path(job.dataDir) / kInvoiceCopyFolder;
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  std::error_code typeError;
-  if (!fs::is_directory(folder, typeError)) {
-    // A file standing in the folder's place leaves no folder to write into.
-    const bool fileInPlace = fs::exists(folder, typeError);
-    return CopyNotKept(KeptCopyPart::Copy, fileInPlace || !ec ? ENOTDIR : ec.value());
-  }
-  // A folder the user made read-only is refused as such even where the
-  // system would let the write through (an administrator's account).
-  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  if ((fs::status(folder, typeError).permissions() & kAnyWrite) == fs::perms::none)
-    return CopyNotKept(KeptCopyPart::Copy, EACCES);
+// Keeps the PDF of `page` and its line in the index before the page is
+// printed. Throws Error with the message telling why no copy was kept.
+KeptCopy KeepCopy(const PrintedPage& page, const InvoiceJob& job, const QDateTime& issued,
+                  const InvoiceCopyRecord& record) {
   const std::string stem = InvoiceCopyStem(issued.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString(),
                                            job.customer.fileKind, job.customer.row, record.month);
-  const ReservedCopy reserved = ReserveCopyFile(folder, stem);
-  if (reserved.path.empty()) return CopyNotKept(KeptCopyPart::Copy, reserved.error);
-
-  const auto surface = MakePdfFileSurface(QString::fromStdString(reserved.path.string()), Utf8(stem));
-  DrawPrintedPage(*surface, page);
-  if (!surface->endDocument()) {
-    fs::remove(reserved.path, ec);
-    return CopyNotKept(KeptCopyPart::Copy, 0);
-  }
-  record.fileName = reserved.path.filename().string();
-  try {
-    AppendInvoiceIndex(folder, record);
-  } catch (const SavedUnconfirmed&) {
-    // The line is in place; the copy is kept.
-  } catch (const SaveFailed& e) {
-    fs::remove(reserved.path, ec);
-    return CopyNotKept(KeptCopyPart::Index, e.systemError);
-  } catch (const Error&) {
-    fs::remove(reserved.path, ec);
-    return CopyNotKept(KeptCopyPart::Index, 0);
-  }
-  return {};
+  const std::optional<std::string> pdf =
+      PdfOfPage(Utf8(stem), [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
+  if (!pdf) throw FileError(InvoiceCopyNotKept(KeptCopyPart::Copy, Reason::Other));
+  return KeepInvoiceCopy(std::filesystem::path(job.dataDir) / kInvoiceCopyFolder, stem, *pdf, record);
 }
 
 }  // namespace
@@ -80,6 +52,11 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
                             const std::function<void(const InvoiceFigures&)>& showFigures) {
   if (dialogs.message(QString::fromUtf8("請求書の印刷を行います"), Buttons::OkCancel) != kAnswerOk)
     return InvoiceOutcome::Cancelled;
+
+  if (const std::string problem = QualifiedSellerProblem(job); !problem.empty()) {
+    dialogs.message(Utf8(problem), Buttons::Ok, Icon::Warning);
+    return InvoiceOutcome::Refused;
+  }
 
   const QDateTime issued(job.today, job.now);
   PrintedPage page;
@@ -120,14 +97,27 @@ InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surface
   }
 
   // No invoice leaves without its copy.
-  if (const QString problem = KeepCopy(page, job, issued, record); !problem.isEmpty()) {
-    dialogs.message(problem, Buttons::Ok, Icon::Warning);
+  KeptCopy kept;
+  try {
+    kept = KeepCopy(page, job, issued, record);
+  } catch (const Error& e) {
+    dialogs.message(Utf8(e.what()), Buttons::Ok, Icon::Warning);
     return InvoiceOutcome::Refused;
   }
 
-  const bool printed = PrintDocument(dialogs, surfaces, QString::fromUtf8("請求書"),
-                                     [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
-  return printed ? InvoiceOutcome::Printed : InvoiceOutcome::PrintFailed;
+  const PrintOutcome printed = OutputDocument(surfaces, QString::fromUtf8("請求書"),
+                                              [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
+  if (!printed.printed) {
+    // The copy of an invoice that never went out is taken back, so that the
+    // index counts only invoices that were printed.
+    const CopyTakeBack back = TakeBackInvoiceCopy(kept);
+    dialogs.message(Utf8(InvoiceNotPrinted(printed.message.toStdString(), back.outcome,
+                                           kept.pdf.filename().string(), back.systemError)),
+                    Buttons::Ok, Icon::Warning);
+    return InvoiceOutcome::PrintFailed;
+  }
+  if (!printed.message.isEmpty()) dialogs.message(printed.message);
+  return InvoiceOutcome::Printed;
 }
 
 }  // namespace tarvelo

@@ -28,8 +28,8 @@ struct InvoiceJob {
 
 enum class InvoiceOutcome {
   Cancelled,    // the user answered Cancel; nothing was read or shown
-  Refused,      // the figures could not be read or printed; one message told why
-  PrintFailed,  // the page was drawn but could not be output; one message told why
+  Refused,      // the figures could not be read or printed, or no copy kept; one message told why
+  PrintFailed,  // the page was drawn but could not be output, its copy was taken back; one message told why
   Printed,
 };
 
@@ -38,7 +38,9 @@ enum class InvoiceOutcome {
 // printed), keeps a copy of the page as a PDF in "請求書控" of the year folder
 // with its line in the index, and only then prints the page: a qualified
 // invoice for a registered seller, today's page otherwise. An invoice whose
-// copy cannot be kept is not printed (Refused, with a message saying why).
+// copy cannot be kept is not printed (Refused, with a message saying why),
+// nor is a qualified one without the seller's company name or a tax rate; a
+// copy whose page then cannot be printed is taken back again.
 InvoiceOutcome PrintInvoice(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const InvoiceJob& job,
                             const std::function<void(const InvoiceFigures&)>& showFigures);
 

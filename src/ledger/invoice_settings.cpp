@@ -14,9 +14,12 @@ namespace tarvelo {
 namespace {
 
 // What an input method types for the letter and for a hyphen beyond what the
-// half-width reading of figures already turns into ASCII.
+// half-width reading of figures already turns into ASCII (the full-width
+// hyphen-minus U+FF0D and the minus sign U+2212): the hyphens and dashes
+// U+2010 .. U+2015, the long sound marks U+30FC and U+FF70.
 constexpr std::array<std::string_view, 2> kLetterT = {"Ｔ", "ｔ"};
-constexpr std::array<std::string_view, 6> kDashes = {"\u2010", "\u2011", "\u2012", "\u2013", "\u30FC", "\uFF70"};
+constexpr std::array<std::string_view, 8> kDashes = {"\u2010", "\u2011", "\u2012", "\u2013",
+                                                     "\u2014", "\u2015", "\u30FC", "\uFF70"};
 
 // `text` with every `from` replaced by `to`, built anew rather than edited in
 // place.

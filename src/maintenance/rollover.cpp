@@ -155,10 +155,17 @@ void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::pa
     throw FileError(NewYearNameIsAFile(newDir.filename().string()));
 
   // The year exists already (a repeated rollover): its files are replaced
-  // together, each under the name it has there in whatever letter case.
+  // together, each under the name it has there in whatever letter case. Its
+  // invoice registration is its own once it has one: the user may have
+  // changed it in the new year since the first rollover.
   std::vector<FileReplacement> replacements;
-  for (const NewYearFile& file : files)
-    replacements.push_back({FindFileIgnoringCase(newDir, file.name).filename().string(), file.bytes});
+  for (const NewYearFile& file : files) {
+    const std::filesystem::path target = FindFileIgnoringCase(newDir, file.name);
+    std::error_code existsError;
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(target, existsError));
+    if (file.name == kInvoiceSettingsFileName && present) continue;
+    replacements.push_back({target.filename().string(), file.bytes});
+  }
   ReplaceFilesTogether(newDir, replacements);
 }
 

@@ -44,7 +44,8 @@ std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo
 // after a crash it is absent or complete (a hidden folder left behind is
 // removed when a year is next opened). An existing year has its files
 // replaced all together (ReplaceFilesTogether); a file there under another
-// letter case is replaced, not shadowed. Refuses to write into the closing
+// letter case is replaced, not shadowed; an "invoice.dat" it holds already is
+// kept as it is. Refuses to write into the closing
 // year's folder. Throws FileError when nothing was written, SavedUnconfirmed
 // when the year is in place but not confirmed on disk.
 void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::path& closingDir,

@@ -6,8 +6,8 @@
 
 namespace tarvelo {
 
-bool PrintDocument(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const QString& documentName,
-                   const std::function<void(PrintSurface&)>& drawPage) {
+PrintOutcome OutputDocument(const PrintSurfaceFactory& surfaces, const QString& documentName,
+                            const std::function<void(PrintSurface&)>& drawPage) {
   std::unique_ptr<PrintSurface> surface = surfaces(documentName);
   drawPage(*surface);
   if (!surface->endDocument()) {
@@ -16,11 +16,19 @@ bool PrintDocument(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const 
     const QString text = surface->errorText().isEmpty()
                              ? QString::fromStdString(PrintFailed(PrintFailure::CannotFinish))
                              : surface->errorText();
-    dialogs.message(text, Buttons::Ok, Icon::Warning);
-    return false;
+    return {false, text};
   }
-  if (!surface->resultMessage().isEmpty()) dialogs.message(surface->resultMessage());
-  return true;
+  return {true, surface->resultMessage()};
+}
+
+bool PrintDocument(Dialogs& dialogs, const PrintSurfaceFactory& surfaces, const QString& documentName,
+                   const std::function<void(PrintSurface&)>& drawPage) {
+  const PrintOutcome outcome = OutputDocument(surfaces, documentName, drawPage);
+  if (!outcome.printed)
+    dialogs.message(outcome.message, Buttons::Ok, Icon::Warning);
+  else if (!outcome.message.isEmpty())
+    dialogs.message(outcome.message);
+  return outcome.printed;
 }
 
 }  // namespace tarvelo

@@ -1,8 +1,10 @@
 #include "platform/system_print_surface.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
@@ -76,52 +78,77 @@ class PrinterSurface : private PrinterHolder, public PainterPrintSurface {
   }
 };
 
-class PdfSurface : private PrinterHolder, public PainterPrintSurface {
+// A PDF drawn into memory. The writer must exist before the painter surface
+// that draws on it, so it lives in a base class constructed first.
+struct PdfWriterHolder {
+  explicit PdfWriterHolder(const QString& documentName) {
+    buffer.open(QIODevice::WriteOnly);
+    // A4 with the writer's own margins and 1200 dpi, the printable area of
+    // a PDF printer.
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setTitle(documentName);
+    writer.setCreator(QStringLiteral("Tarvelo"));
+  }
+  QBuffer buffer;
+  QPdfWriter writer{&buffer};
+};
+
+// The page as the bytes of a PDF, with its wave dashes as the page has them.
+class PdfMemorySurface : private PdfWriterHolder, public PainterPrintSurface {
  public:
-  PdfSurface(const QString& folder, const QString& file, const QString& documentName)
-      : PainterPrintSurface(&printer), folder_(folder), path_(QDir(folder).filePath(file)) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(documentName);
-    printer.setCreator(QStringLiteral("Tarvelo"));
-    printer.setOutputFileName(path_);
-    // Without a folder the painter cannot begin; say which folder it was.
-    if (!QDir().mkpath(folder_))
-      setErrorText(QString::fromStdString(PrintFolderNotMade(QDir::toNativeSeparators(folder_).toStdString())));
+  explicit PdfMemorySurface(const QString& documentName)
+      : PdfWriterHolder(documentName), PainterPrintSurface(&writer) {}
+
+  // Empty until a document with a page has ended.
+  const std::string& bytes() const { return bytes_; }
+
+ protected:
+  bool finishDocument() override {
+    bytes_ = WithCp932WaveDash(buffer.data().toStdString());
+    if (bytes_.empty()) setErrorText(QString::fromStdString(PrintFailed(PrintFailure::CannotFinish)));
+    return !bytes_.empty();
+  }
+
+ private:
+  std::string bytes_;
+};
+
+// The PDF written into a file through the one safe write, so that it is on
+// the disk whole once the user is told where it is.
+class PdfFileSurface : public PdfMemorySurface {
+ public:
+  PdfFileSurface(const QString& folder, const QString& file, const QString& documentName)
+      : PdfMemorySurface(documentName), path_(QDir(folder).filePath(file)) {
+    // Without a folder the page cannot be written; say which folder it was.
+    if (!QDir().mkpath(folder))
+      folderError_ = QString::fromStdString(PrintFolderNotMade(QDir::toNativeSeparators(folder).toStdString()));
   }
 
   QString resultMessage() const override { return message_; }
 
  protected:
   bool finishDocument() override {
-    const QFileInfo written(path_);
-    if (!written.exists() || written.size() == 0 || !mendWaveDash()) {
-      setErrorText(QString::fromStdString(PrintFileNotWritten(QDir::toNativeSeparators(path_).toStdString())));
+    if (!folderError_.isEmpty()) {
+      setErrorText(folderError_);
       return false;
     }
-    message_ = QString::fromStdString(PrintSavedAsFile(QDir::toNativeSeparators(path_).toStdString()));
+    if (!PdfMemorySurface::finishDocument()) return false;
+    const std::string shownPath = QDir::toNativeSeparators(path_).toStdString();
+    try {
+      WriteWholeFile(std::filesystem::path(path_.toStdString()), bytes());
+    } catch (const SavedUnconfirmed&) {
+      // The file is in place.
+    } catch (const Error&) {
+      setErrorText(QString::fromStdString(PrintFileNotWritten(shownPath)));
+      return false;
+    }
+    message_ = QString::fromStdString(PrintSavedAsFile(shownPath));
     return true;
   }
 
  private:
-  // The written file read back with its wave dashes as the page has them.
-  bool mendWaveDash() const {
-    const std::filesystem::path file(path_.toStdString());
-    try {
-      const std::optional<std::string> bytes = ReadWholeFile(file);
-      if (!bytes) return false;
-      const std::string mended = WithCp932WaveDash(*bytes);
-      if (mended != *bytes) WriteWholeFile(file, mended);
-    } catch (const SavedUnconfirmed&) {
-      // The mended file is in place.
-    } catch (const Error&) {
-      return false;
-    }
-    return true;
-  }
-
-  QString folder_;
   QString path_;
+  QString folderError_;
   QString message_;
 };
 
@@ -147,12 +174,14 @@ std::unique_ptr<PrintSurface> MakePdfPrintSurface(const QString& folder, const Q
     file = PdfFileName(when, documentName);
     file.insert(file.size() - 4, QStringLiteral("-%1").arg(n));
   }
-  return std::make_unique<PdfSurface>(folder, file, documentName);
+  return std::make_unique<PdfFileSurface>(folder, file, documentName);
 }
 
-std::unique_ptr<PrintSurface> MakePdfFileSurface(const QString& path, const QString& documentName) {
-  const QFileInfo file(path);
-  return std::make_unique<PdfSurface>(file.absolutePath(), file.fileName(), documentName);
+std::optional<std::string> PdfOfPage(const QString& documentName, const std::function<void(PrintSurface&)>& drawPage) {
+  PdfMemorySurface surface(documentName);
+  drawPage(surface);
+  if (!surface.endDocument() || surface.bytes().empty()) return std::nullopt;
+  return surface.bytes();
 }
 
 std::unique_ptr<PrintSurface> MakeSystemPrintSurface(const QString& appDir, const QString& documentName) {

@@ -1,6 +1,7 @@
 #include "shell/start_screen.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -33,6 +34,13 @@ const QString& NewCaption() {
   static const QString caption = QString::fromUtf8("新規");
   return caption;
 }
+
+// Whether the program folder holds a folder that "開始" takes for a year
+// (hidden folders, such as a new year being built, are not listed).
+bool HoldsYearFolder(const QString& appDir) {
+  const QStringList folders = QDir(appDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+  return std::any_of(folders.begin(), folders.end(), &StartScreen::IsYearFolderPath);
+}
 }  // namespace
 
 StartScreen::StartScreen(Dialogs& dialogs, const QString& appDir, const QString& startFolder, Today today,
@@ -61,6 +69,17 @@ StartScreen::StartScreen(Dialogs& dialogs, const QString& appDir, const QString&
   for (QPushButton* button : {command1_, command2_}) {
     button->setFont(buttonFont);
     SetButtonColour(button, QColor(0xF4, 0xF1, 0xE8));
+  }
+
+  // The picture asks for a year folder; in a program folder that holds none
+  // yet there is nothing to choose, so a line beside the list says how to
+  // begin.
+  if (!HoldsYearFolder(appDir)) {
+    MakeLabel(this, QStringLiteral("StartHint"), QString::fromStdString(FirstStartHint()), 480, 4680, 6480, 330,
+              Look()
+                  .withFont(JapaneseFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 10.5))
+                  .withAlign(Qt::AlignRight | Qt::AlignVCenter)
+                  .withText(QColor(0x2E, 0x4A, 0x40)));
   }
 
   // Open the start folder before listening, so that opening the window does

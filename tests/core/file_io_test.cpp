@@ -53,8 +53,9 @@ TEST_F(FileIoTest, ReadingAFolderIsAnErrorNamingIt) {
   try {
     ReadWholeFile(folder);
     FAIL() << "no error";
-  } catch (const FileError& e) {
+  } catch (const ReadFailed& e) {
     EXPECT_TRUE(MessageNames(e, folder)) << e.what();
+    EXPECT_EQ(e.systemError, EISDIR);  // a caller retells the reason, not an unknown error
   }
 }
 

@@ -85,7 +85,41 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"InvoiceIndexOnFullDisk", InvoiceCopyNotKept(KeptCopyPart::Index, Reason::NoSpace),
                     "請求書の控えの一覧「請求書控/一覧.csv」に保存できません（空き容量が足りません）。"
                     "控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。"
-                    "ディスクの空き容量を増やしてから、もう一度お試しください。その後、もう一度「請求書」を押してください。"}),
+                    "ディスクの空き容量を増やしてから、もう一度お試しください。その後、もう一度「請求書」を押してください。"},
+        MessageCase{"InvoiceIndexReadDenied",
+                    InvoiceCopyNotKept(KeptCopyPart::Index, Reason::NoPermission, EACCES, Situation::CannotRead),
+                    "請求書の控えの一覧「請求書控/一覧.csv」に保存できません（読み込みが許可されていません）。"
+                    "控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。"
+                    "ファイルとフォルダーの権限を確認するか、パソコンの管理者に相談してください。"
+                    "その後、もう一度「請求書」を押してください。"},
+        MessageCase{"InvoiceIndexNotCp932", InvoiceIndexNotCp932(),
+                    "請求書の控えの一覧「請求書控/一覧.csv」は Tarvelo の書く形（Shift_JIS の CSV）で読めないため、"
+                    "行を書き足せません。控えのない請求書を出さないよう、請求書は印刷していません。控えと一覧は前のままです。"
+                    "表計算ソフトで別の文字コードで保存し直すと、こうなります。バックアップから「一覧.csv」を元に戻すか、"
+                    "「一覧.csv」を「請求書控」の外に移してから（新しい一覧が作られます）、もう一度「請求書」を押してください。"},
+        MessageCase{"InvoiceNotPrintedCopyTakenBack", InvoiceNotPrinted("PRINTER。", CopyTakenBack::Wholly),
+                    "PRINTER。\n請求書は印刷していません。控え（PDF）も一覧「請求書控/一覧.csv」の行も残していません。"},
+        MessageCase{"InvoiceNotPrintedIndexNotRestored",
+                    InvoiceNotPrinted("PRINTER。", CopyTakenBack::IndexNotRestored, "a.pdf", ENOSPC),
+                    "PRINTER。\n請求書は印刷していません。ただし、この請求書の控え「a.pdf」と一覧「請求書控/一覧.csv」の"
+                    "その行を取り消せませんでした（空き容量が足りません）。印刷していない請求書の控えです。"
+                    "一覧からその行を、「請求書控」から控え「a.pdf」を消してください。"},
+        MessageCase{"InvoiceNotPrintedCopyNotRemoved",
+                    InvoiceNotPrinted("PRINTER。", CopyTakenBack::CopyNotRemoved, "a.pdf", EPROTO),
+                    "PRINTER。\n請求書は印刷していません。一覧「請求書控/一覧.csv」の行は取り消しましたが、"
+                    "控え「a.pdf」を消せませんでした（予期しないエラーが起きました）。印刷していない請求書の控えです。"
+                    "「請求書控」から控え「a.pdf」を消してください。\n（詳細: システムのエラー番号" +
+                        std::to_string(EPROTO) + "。）"},
+        MessageCase{"QualifiedInvoiceWithoutUserInformation", QualifiedInvoiceNeedsSeller(true, true),
+                    "登録番号を載せる請求書（適格請求書）には売り手の社名と消費税率が必要ですが、"
+                    "使用者情報の社名が空で、消費税率が0%です。請求書は印刷していません。控えも残していません。"
+                    "メンテナンスタブの「使用者情報」で社名と消費税率を入力して「登録」を押してから、"
+                    "もう一度「請求書」を押してください。"},
+        MessageCase{"QualifiedInvoiceWithoutRate", QualifiedInvoiceNeedsSeller(false, true),
+                    "登録番号を載せる請求書（適格請求書）には売り手の消費税率が必要ですが、使用者情報の消費税率が0%です。"
+                    "請求書は印刷していません。控えも残していません。"
+                    "メンテナンスタブの「使用者情報」で消費税率を入力して「登録」を押してから、"
+                    "もう一度「請求書」を押してください。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- The views and entries: credit, settlement, analysis, entry ---
@@ -206,6 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"BackupNothingToCopy", BackupNothingToCopy("2004"),
                     "コピー元のフォルダー「2004」にはデータファイル（名前が.DATで終わるファイル）がありません。"
                     "ファイルはコピーしていません。データファイルのあるフォルダーを選んでください。"},
+        MessageCase{"BackupCopiesUnlisted", BackupCopiesUnlisted(EACCES),
+                    "請求書の控えのフォルダー「請求書控」の中を読み込めないため（読み込みが許可されていません）、"
+                    "控えはコピーしていません。ファイルとフォルダーの権限を確認するか、パソコンの管理者に相談してください。"},
+        MessageCase{"BackupIndexNotJoined", BackupIndexNotJoined(BackupSide::Destination),
+                    "コピー先の請求書の控えの一覧「請求書控/一覧.csv」は Tarvelo の書く形（Shift_JIS の CSV）で読めないため、"
+                    "一覧はコピーしていません。コピー先の一覧は前のままです。"
+                    "表計算ソフトで別の文字コードで保存し直すと、こうなります。バックアップからその「一覧.csv」を元に戻すか、"
+                    "「請求書控」の外に移してから、もう一度お試しください。"},
         MessageCase{"BackupIncomplete", BackupIncomplete({"ADL.DAT", "M-0URI.DAT"}, {"M-1URI.DAT"}, "CAUSE。"),
                     "コピーを最後まで終えられませんでした。\nコピーできたファイルは2個です（「ADL.DAT」「M-0URI.DAT」）。\n"
                     "コピーできなかったファイルは1個です（「M-1URI.DAT」）。\nCAUSE。"},

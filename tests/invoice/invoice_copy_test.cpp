@@ -1,5 +1,6 @@
 // "請求書" keeps a PDF copy and an index line of every invoice before the
-// page goes to the printer, and prints nothing when the copy cannot be kept.
+// page goes to the printer, prints nothing when the copy cannot be kept, and
+// takes the copy back when the page then cannot be printed.
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "core/cp932.h"
+#include "core/file_io.h"
 #include "core/messages.h"
 #include "entry/entry_tab_harness.h"
+#include "ledger/invoice_index.h"
 
 namespace fs = std::filesystem;
 
@@ -124,9 +127,91 @@ TEST_F(InvoiceCopyTest, AnIndexThatCannotBeWrittenPrintsNothingAndKeepsNoCopy) {
   fs::create_directories(copies() / "一覧.csv");
   printJanuary();
   EXPECT_TRUE(surfaces_.made.empty());
-  EXPECT_EQ(messages().last(), U(InvoiceCopyNotKept(KeptCopyPart::Index, Reason::Other)));
+  EXPECT_EQ(messages().last(),
+            U(InvoiceCopyNotKept(KeptCopyPart::Index, Reason::IsFolder, EISDIR, Situation::CannotRead)));
   EXPECT_TRUE(pdfs().empty());
 }
+
+// The printer fails after the copy was kept: the copy and its line are taken
+// back, so that the index counts no invoice that never went out; the next
+// try leaves exactly one of each.
+TEST_F(InvoiceCopyTest, AFailedPrintLeavesNoCopyAndTheNextTryExactlyOne) {
+  surfaces_.failWith = U("プリンタが応答しません");
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 1u);
+  EXPECT_EQ(messages().last(), U(InvoiceNotPrinted("プリンタが応答しません", CopyTakenBack::Wholly)));
+  EXPECT_EQ(dialogs_.shown().back().icon, Icon::Warning);
+  EXPECT_TRUE(pdfs().empty());
+  EXPECT_EQ(indexLines().size(), 1u);  // the header alone
+
+  surfaces_.failWith.clear();
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 2u);
+  EXPECT_EQ(surfaces_.made.back()->documents(), 1);
+  const std::vector<std::string> files = pdfs();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].find("-2.pdf"), std::string::npos) << files[0];
+  const std::vector<std::string> lines = indexLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[1].ends_with(",\"" + files[0] + "\"")) << lines[1];
+}
+
+// An index whose last line lost its line end (edited by hand) gets the new
+// line on a line of its own; the old line stays as it was.
+TEST_F(InvoiceCopyTest, AnIndexWithoutItsLastLineEndGetsAWellFormedLine) {
+  fs::create_directories(copies());
+  const std::string old = "\"2003/01/05 09:00:00\",\"1月\",\"青葉\",\"2002/12/21\",\"2003/01/20\",\"1\",\"0\",\"1\","
+                          "\"\",\"old.pdf\"";
+  std::ofstream(copies() / "一覧.csv", std::ios::binary) << InvoiceIndexHeader() << EncodeCp932(old);
+  printJanuary();
+  ASSERT_EQ(surfaces_.made.size(), 1u) << messages().join('|').toStdString();
+  const std::vector<std::string> lines = indexLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], old);
+  EXPECT_TRUE(lines[2].starts_with("\"")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with(",\"" + pdfs().at(0) + "\"")) << lines[2];
+}
+
+// An index saved again as UTF-8 by a spreadsheet is not added to: nothing is
+// printed or kept, and the message names the index and what to do.
+TEST_F(InvoiceCopyTest, AnIndexSavedAsUtf8PrintsNothing) {
+  fs::create_directories(copies());
+  const std::string utf8 = "\"発行日時\",\"請求月\"\r\n\"2003/01/05 09:00:00\",\"1月\"\r\n";
+  std::ofstream(copies() / "一覧.csv", std::ios::binary) << utf8;
+  printJanuary();
+  EXPECT_TRUE(surfaces_.made.empty());
+  EXPECT_EQ(messages().last(), U(InvoiceIndexNotCp932()));
+  EXPECT_TRUE(messages().last().contains(U("「一覧.csv」"))) << messages().last().toStdString();
+  EXPECT_TRUE(pdfs().empty());
+  EXPECT_EQ(fixtures::ReadBytes(copies() / "一覧.csv"), utf8);
+}
+
+struct SafeWriteCase {
+  const char* name;
+  const char* regNo;  // "" for an unregistered seller
+};
+void PrintTo(const SafeWriteCase& c, std::ostream* os) { *os << c.name; }
+
+class InvoiceCopySafeWriteTest : public InvoiceCopyTest, public ::testing::WithParamInterface<SafeWriteCase> {};
+
+// Either page's copy is flushed and renamed into place before its line is
+// written: after a power cut the index never names an empty PDF.
+TEST_P(InvoiceCopySafeWriteTest, TheCopyReachesTheDiskBeforeItsLine) {
+  state_.settings.invoice = {GetParam().regNo, "商品代金", ""};
+  std::vector<std::string> written;
+  SetWriteFaultForTesting([&written](const fs::path& temporary) { written.push_back(temporary.filename().string()); });
+  printJanuary();
+  SetWriteFaultForTesting(nullptr);
+  ASSERT_EQ(surfaces_.made.size(), 1u) << messages().join('|').toStdString();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_TRUE(written[0].starts_with("." + pdfs().at(0) + ".")) << written[0];
+  EXPECT_TRUE(written[1].starts_with(".一覧.csv.")) << written[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Sellers, InvoiceCopySafeWriteTest,
+                         ::testing::Values(SafeWriteCase{"Unregistered", ""},
+                                           SafeWriteCase{"Registered", "T7000012050002"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvelo::testing

@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AmountTooWideForItsColumn", {kCashCustomer, CustomerRow("外掛20日", 10000)}, "", "10000000000",
                     "10,000,000,000 ", InvoiceAmountTooWide(), false},
         FailureCase{"PrinterFails", {kCashCustomer, CustomerRow("外掛20日", 10000)}, "プリンタが応答しません", "1",
-                    "1 ", "プリンタが応答しません", true}),
+                    "1 ", InvoiceNotPrinted("プリンタが応答しません", CopyTakenBack::Wholly), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // "請求書" for a registered seller: the qualified page as it reaches the
 // printer, one page whose texts never overlap, with figures computed here
-// independently of the program.
+// independently of the program, and no page for a seller it cannot name.
 #include <string>
 #include <vector>
 
@@ -100,6 +100,53 @@ TEST_F(QualifiedPrintTest, AYearFolderNotNamedByItsYearPrintsNothing) {
   EXPECT_TRUE(surfaces_.made.empty());
   EXPECT_TRUE(messages().contains(U(InvoiceYearUnknown("令和8年")))) << messages().join('|').toStdString();
 }
+
+// A registered seller's page needs the company name and a rate above 0 (as
+// without "adl.dat": empty user fields, rate 0); without them nothing is
+// printed or kept and the message says what to enter. An unregistered
+// seller's page prints as before.
+struct SellerCase {
+  const char* name;
+  const char* company;
+  int rate;
+  const char* regNo;
+  bool printed;
+  std::string said;  // the message after the confirmation, when not printed
+};
+void PrintTo(const SellerCase& c, std::ostream* os) { *os << c.name; }
+
+class QualifiedSellerTest : public QualifiedPrintTest, public ::testing::WithParamInterface<SellerCase> {};
+
+TEST_P(QualifiedSellerTest, NeedsTheCompanyNameAndARate) {
+  const SellerCase& c = GetParam();
+  state_.settings.user.UserCompany = c.company;
+  state_.settings.user.TaxRate = Currency::fromInt(c.rate);
+  state_.settings.invoice.RegNo = c.regNo;
+  writeMonth("M-1URI.DAT", {CustomerRow("外掛月末", 100)});
+  clickKind("売上");
+  clickMonth(1);
+  clickItem(0);
+  click("Command10");
+
+  const std::filesystem::path copies = std::filesystem::path(dataDir_) / "請求書控";
+  EXPECT_EQ(surfaces_.made.size(), c.printed ? 1u : 0u) << messages().join('|').toStdString();
+  EXPECT_EQ(std::filesystem::exists(copies), c.printed);
+  if (!c.printed) {
+    EXPECT_EQ(messages(), (QStringList{U("請求書の印刷を行います"), U(c.said)}));
+    EXPECT_EQ(dialogs_.shown().back().icon, Icon::Warning);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sellers, QualifiedSellerTest,
+    ::testing::Values(
+        SellerCase{"NoUserInformation", "", 0, "T7000012050002", false, QualifiedInvoiceNeedsSeller(true, true)},
+        SellerCase{"NoCompanyName", "", 10, "T7000012050002", false, QualifiedInvoiceNeedsSeller(true, false)},
+        SellerCase{"BlankCompanyName", "\u3000 ", 10, "T7000012050002", false, QualifiedInvoiceNeedsSeller(true, false)},
+        SellerCase{"RateZero", "有限会社タルベロ", 0, "T7000012050002", false, QualifiedInvoiceNeedsSeller(false, true)},
+        SellerCase{"Complete", "有限会社タルベロ", 10, "T7000012050002", true, ""},
+        SellerCase{"UnregisteredWithoutUserInformation", "", 0, "", true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvelo::testing

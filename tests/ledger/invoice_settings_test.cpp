@@ -63,6 +63,41 @@ INSTANTIATE_TEST_SUITE_P(
         RegNoCase{"OnlyLetter", "T", RegNoForm::Malformed, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every dash and hyphen a Japanese input method offers between the digits
+// is read as a hyphen; look-alikes it does not offer for one are refused.
+struct DashCase {
+  const char* name;
+  const char* dash;
+  bool accepted;
+};
+
+class RegistrationNumberDashTest : public ::testing::TestWithParam<DashCase> {};
+
+TEST_P(RegistrationNumberDashTest, BetweenDigitsOnlyTheOfferedDashes) {
+  const std::string typed = std::string("T7000") + GetParam().dash + "012050002";
+  const TypedRegNo read = ReadRegistrationNumber(typed);
+  if (GetParam().accepted) {
+    EXPECT_EQ(read.form, RegNoForm::Valid) << typed;
+    EXPECT_EQ(read.number, "T7000012050002");
+  } else {
+    EXPECT_EQ(read.form, RegNoForm::Malformed) << typed;
+    EXPECT_EQ(read.number, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dashes, RegistrationNumberDashTest,
+    ::testing::Values(DashCase{"HyphenMinus", "-", true}, DashCase{"Hyphen", "\u2010", true},
+                      DashCase{"NonBreakingHyphen", "\u2011", true}, DashCase{"FigureDash", "\u2012", true},
+                      DashCase{"EnDash", "\u2013", true}, DashCase{"EmDash", "\u2014", true},
+                      DashCase{"HorizontalBar", "\u2015", true}, DashCase{"MinusSign", "\u2212", true},
+                      DashCase{"LongSoundMark", "\u30FC", true}, DashCase{"FullWidthHyphenMinus", "\uFF0D", true},
+                      DashCase{"HalfWidthLongSoundMark", "\uFF70", true}, DashCase{"WaveDash", "\u301C", false},
+                      DashCase{"FullWidthTilde", "\uFF5E", false}, DashCase{"TwoEmDash", "\u2E3A", false},
+                      DashCase{"SmallHyphenMinus", "\uFE63", false}, DashCase{"HyphenBullet", "\u2043", false},
+                      DashCase{"KanjiOne", "一", false}, DashCase{"Slash", "/", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ContentCase {
   const char* name;
   const char* content;

@@ -4,11 +4,16 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/file_io.h"
 #include "core/messages.h"
+#include "fixtures/ordinary_account.h"
 #include "fixtures/year_folder.h"
+#include "ledger/invoice_index.h"
 #include "maintenance/backup_copy.h"
 
 namespace fs = std::filesystem;
@@ -138,9 +143,18 @@ TEST(BackupCopy, ACopyThatFailsPartWaySaysWhatWasAndWasNotCopied) {
   EXPECT_EQ(fixtures::FolderBytes(target).size(), 3u);
 }
 
+// An index line of the copy `file` issued at `time`, ended by CR LF, in CP932.
+std::string IndexLine(const std::string& time, const std::string& file) {
+  return fixtures::Sjis("\"" + time + "\",\"6月\",\"青葉商店\",\"2018/05/16\",\"2018/06/15\",\"1000\",\"100\",\"1100\",\"\",\"" +
+                        file + "\"\r\n");
+}
+const std::string kLineA = IndexLine("2018/06/20 10:00:00", "a.pdf");
+const std::string kLineB = IndexLine("2018/06/21 10:00:00", "b.pdf");
+const std::string kLineC = IndexLine("2018/06/22 10:00:00", "c.pdf");
+
 // The invoice registration is one of the ".dat" files; of the kept invoice
 // copies each one missing at the destination is added, one there is never
-// replaced, and the index follows the source.
+// replaced, and the index there gains the lines it lacks.
 TEST(BackupCopy, TheInvoiceFilesFollowAndAKeptCopyIsNeverReplaced) {
   fixtures::TempAppDir app;
   const fs::path source = app.yearDir("2018");
@@ -150,9 +164,9 @@ TEST(BackupCopy, TheInvoiceFilesFollowAndAKeptCopyIsNeverReplaced) {
   WriteWholeFile(source / "invoice.dat", "\"T7000012050002\",\"x\"\r\n");
   WriteWholeFile(source / "請求書控" / "a.pdf", "new a");
   WriteWholeFile(source / "請求書控" / "b.pdf", "b");
-  WriteWholeFile(source / "請求書控" / "一覧.csv", "two lines");
+  WriteWholeFile(source / "請求書控" / "一覧.csv", InvoiceIndexHeader() + kLineA + kLineB);
   WriteWholeFile(target / "請求書控" / "a.pdf", "kept a");
-  WriteWholeFile(target / "請求書控" / "一覧.csv", "one line");
+  WriteWholeFile(target / "請求書控" / "一覧.csv", InvoiceIndexHeader() + kLineA);
 
   const BackupResult result = CopyDatFiles(source, target);
   EXPECT_TRUE(result.complete()) << BackupFailureMessage(result);
@@ -160,7 +174,83 @@ TEST(BackupCopy, TheInvoiceFilesFollowAndAKeptCopyIsNeverReplaced) {
   EXPECT_EQ(fixtures::ReadBytes(target / "invoice.dat"), "\"T7000012050002\",\"x\"\r\n");
   EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "a.pdf"), "kept a");
   EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "b.pdf"), "b");
-  EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "一覧.csv"), "two lines");
+  EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "一覧.csv"), InvoiceIndexHeader() + kLineA + kLineB);
+}
+
+// Backed up to a stick, one more invoice printed, the stick copied back into
+// the year folder as a restore: the new invoice keeps its line. And the next
+// backup brings it to the stick.
+TEST(BackupCopy, ThereAndBackAgainAfterOneMoreInvoiceKeepsEveryIndexLine) {
+  fixtures::TempAppDir app;
+  const fs::path year = app.yearDir("2018");
+  const fs::path stick = app.path() / "usb";
+  fs::create_directories(stick);
+  fixtures::WriteUserInfoFile(year, {"a", "b", "c", "d", "e", "f", "g"}, "10");
+  fs::create_directories(year / "請求書控");
+  WriteWholeFile(year / "請求書控" / "a.pdf", "a");
+  WriteWholeFile(year / "請求書控" / "b.pdf", "b");
+  WriteWholeFile(year / "請求書控" / "一覧.csv", InvoiceIndexHeader() + kLineA + kLineB);
+  ASSERT_TRUE(CopyDatFiles(year, stick).complete());
+
+  WriteWholeFile(year / "請求書控" / "c.pdf", "c");
+  WriteWholeFile(year / "請求書控" / "一覧.csv", InvoiceIndexHeader() + kLineA + kLineB + kLineC);
+  const BackupResult restored = CopyDatFiles(stick, year);
+  EXPECT_TRUE(restored.complete()) << BackupFailureMessage(restored);
+  EXPECT_EQ(fixtures::ReadBytes(year / "請求書控" / "一覧.csv"), InvoiceIndexHeader() + kLineA + kLineB + kLineC);
+  EXPECT_EQ(fixtures::ReadBytes(year / "請求書控" / "c.pdf"), "c");
+
+  ASSERT_TRUE(CopyDatFiles(year, stick).complete());
+  EXPECT_EQ(fixtures::ReadBytes(stick / "請求書控" / "一覧.csv"), InvoiceIndexHeader() + kLineA + kLineB + kLineC);
+  EXPECT_EQ(fixtures::ReadBytes(stick / "請求書控" / "c.pdf"), "c");
+}
+
+// An index that does not read as CP932 records on either side is not joined
+// with the other: the destination's stays as it was, and the backup is not
+// complete.
+TEST(BackupCopy, AnIndexSavedInAnotherEncodingIsNotJoined) {
+  for (const BackupSide damaged : {BackupSide::Source, BackupSide::Destination}) {
+    fixtures::TempAppDir app;
+    const fs::path source = app.yearDir("2018");
+    const fs::path target = app.path() / "usb";
+    fixtures::WriteUserInfoFile(source, {"a", "b", "c", "d", "e", "f", "g"}, "10");
+    fs::create_directories(source / "請求書控");
+    fs::create_directories(target / "請求書控");
+    const std::string utf8 = "\"発行日時\",\"請求月\"\r\n";
+    const std::string sourceIndex = damaged == BackupSide::Source ? utf8 : InvoiceIndexHeader() + kLineB;
+    const std::string targetIndex = damaged == BackupSide::Destination ? utf8 : InvoiceIndexHeader() + kLineA;
+    WriteWholeFile(source / "請求書控" / "一覧.csv", sourceIndex);
+    WriteWholeFile(target / "請求書控" / "一覧.csv", targetIndex);
+
+    const BackupResult result = CopyDatFiles(source, target);
+    EXPECT_FALSE(result.complete());
+    EXPECT_EQ(result.notCopied, std::vector<std::string>{"請求書控/一覧.csv"});
+    EXPECT_EQ(result.firstError, BackupIndexNotJoined(damaged));
+    EXPECT_EQ(fixtures::ReadBytes(target / "請求書控" / "一覧.csv"), targetIndex);
+  }
+}
+
+// A copies folder that may be entered but not listed (mode 0300, tried as an
+// ordinary account): its copies are reported as not copied, with the reason,
+// and the backup is not complete; the data files are copied all the same.
+TEST(BackupCopy, ACopiesFolderThatCannotBeListedIsReportedAsNotCopied) {
+  fixtures::TempAppDir app;
+  const fs::path source = app.yearDir("2018");
+  const fs::path target = app.path() / "usb";
+  fs::create_directories(target);
+  fixtures::WriteUserInfoFile(source, {"a", "b", "c", "d", "e", "f", "g"}, "10");
+  fs::create_directories(source / "請求書控");
+  WriteWholeFile(source / "請求書控" / "a.pdf", "a");
+  WriteWholeFile(source / "請求書控" / "一覧.csv", InvoiceIndexHeader() + kLineA);
+  fs::permissions(source / "請求書控", fs::perms::owner_write | fs::perms::owner_exec);
+
+  const std::optional<std::string> said = fixtures::AsOrdinaryAccount(app.path(), [&] {
+    const BackupResult result = CopyDatFiles(source, target);
+    return result.complete() ? std::string("complete") : BackupFailureMessage(result);
+  });
+  fs::permissions(source / "請求書控", fs::perms::owner_all);
+  EXPECT_EQ(said, BackupIncomplete({"adl.dat"}, {"請求書控"}, BackupCopiesUnlisted(EACCES)));
+  EXPECT_TRUE(fs::exists(target / "adl.dat"));
+  EXPECT_FALSE(fs::exists(target / "請求書控" / "a.pdf"));
 }
 
 }  // namespace

@@ -40,16 +40,31 @@ TEST(InvoiceSettingsForm, ShowsTheDefaultContentAndWhatWasRead) {
   EXPECT_TRUE(t.messages().isEmpty());
 }
 
-TEST(InvoiceSettingsForm, FullWidthWithHyphensIsStoredHalfWidth) {
+// What an input method types is stored as "T" and 13 half-width digits.
+struct StoredCase {
+  const char* name;
+  const char* typed;
+};
+
+class InvoiceSettingsStoredTest : public ::testing::TestWithParam<StoredCase> {};
+
+TEST_P(InvoiceSettingsStoredTest, IsStoredHalfWidth) {
   TabHarness t;
   t.loadSettings();
-  t.type("InvoiceRegNo", U("Ｔ７０００－０１２０－５０００２"));
+  t.type("InvoiceRegNo", U(GetParam().typed));
   t.click("InvoiceSave");
   EXPECT_TRUE(t.messages().isEmpty()) << t.messages().join('|').toStdString();
   EXPECT_EQ(fixtures::ReadBytes(InvoiceFile(t)), "\"T7000012050002\",\"" + fixtures::Sjis("商品代金") + "\"\r\n");
   EXPECT_EQ(t.state.settings.invoice.RegNo, "T7000012050002");
   EXPECT_EQ(t.text("InvoiceRegNo"), U("T7000012050002"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, InvoiceSettingsStoredTest,
+    ::testing::Values(StoredCase{"FullWidthWithHyphens", "Ｔ７０００－０１２０－５０００２"},
+                      StoredCase{"HorizontalBar", "T7000\u2015012050002"},
+                      StoredCase{"EmDash", "T7000\u2014012050002"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
   const char* name;

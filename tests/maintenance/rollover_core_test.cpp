@@ -304,5 +304,29 @@ TEST(Rollover, CarriesTheInvoiceRegistrationAsItIs) {
   EXPECT_EQ(fixtures::ReadBytes(app.path() / "2020" / "invoice.dat"), bytes);
 }
 
+// Rolled over, the registration changed in the new year, rolled over again:
+// the new year keeps its own registration (under whatever letter case it has
+// there), while a new year without one still receives the closing year's.
+TEST(Rollover, ASecondRolloverKeepsTheNewYearsOwnRegistration) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2018");
+  const fs::path next = app.path() / "2019";
+  const std::string closingBytes = "\"T7000012050002\",\"" + fixtures::Sjis("飲食代") + "\"\r\n";
+  const std::string changedBytes = "\"T9234567890123\",\"" + fixtures::Sjis("商品代金") + "\"\r\n";
+  WriteWholeFile(closing / "invoice.dat", closingBytes);
+  RollOver(closing, next, SomeUser());
+  ASSERT_EQ(fixtures::ReadBytes(next / "invoice.dat"), closingBytes);
+
+  fs::remove(next / "invoice.dat");
+  WriteWholeFile(next / "INVOICE.DAT", changedBytes);
+  RollOver(closing, next, SomeUser());
+  EXPECT_EQ(fixtures::ReadBytes(next / "INVOICE.DAT"), changedBytes);
+  EXPECT_FALSE(fs::exists(next / "invoice.dat"));
+
+  fs::remove(next / "INVOICE.DAT");
+  RollOver(closing, next, SomeUser());
+  EXPECT_EQ(fixtures::ReadBytes(next / "invoice.dat"), closingBytes);
+}
+
 }  // namespace
 }  // namespace tarvelo

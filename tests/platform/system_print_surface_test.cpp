@@ -9,6 +9,12 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/file_io.h"
 #include "core/messages.h"
 #include "fixtures/year_folder.h"
 
@@ -69,18 +75,44 @@ TEST(PdfPrintSurfaceTest, TextTakenFromThePdfReadsAsThePageSaysIt) {
   const QString file = QString::fromStdString((app.path() / "period.pdf").string());
   const QString period = QString::fromUtf8("取引期間 2018年5月16日～2018年6月15日");
 
-  auto surface = MakePdfFileSurface(file, QString::fromUtf8("請求書"));
-  surface->setFontName(QString::fromUtf8("ＭＳ 明朝"));
-  surface->setFontSize(10);
-  surface->setCurrentX(700);
-  surface->setCurrentY(1070);
-  surface->print(period);
-  ASSERT_TRUE(surface->endDocument()) << surface->errorText().toStdString();
+  const std::optional<std::string> pdf = PdfOfPage(QString::fromUtf8("請求書"), [&period](PrintSurface& surface) {
+    surface.setFontName(QString::fromUtf8("ＭＳ 明朝"));
+    surface.setFontSize(10);
+    surface.setCurrentX(700);
+    surface.setCurrentY(1070);
+    surface.print(period);
+  });
+  ASSERT_TRUE(pdf.has_value());
+  WriteWholeFile(file.toStdString(), *pdf);
 
   QProcess reader;
   reader.start(pdftotext, {file, QStringLiteral("-")});
   ASSERT_TRUE(reader.waitForFinished());
   EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), period);
+}
+
+// The PDF reaches the disk through the one safe write (flushed, then renamed
+// into place), and a disk that fills up is told with the file's path.
+TEST(PdfPrintSurfaceTest, ThePdfGoesThroughTheSafeWrite) {
+  fixtures::TempAppDir app;
+  const QString folder = QString::fromStdString((app.path() / "prints").string());
+  const QDateTime when(QDate(2024, 1, 5), QTime(9, 30, 12));
+  std::vector<std::string> written;
+  SetWriteFaultForTesting([&written](const fs::path& temporary) { written.push_back(temporary.filename().string()); });
+  auto surface = MakePdfPrintSurface(folder, QString::fromUtf8("画面の印刷"), when);
+  surface->windowImage(WindowLike());
+  ASSERT_TRUE(surface->endDocument()) << surface->errorText().toStdString();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_TRUE(written[0].starts_with(".20240105-093012_画面の印刷.pdf.")) << written[0];
+
+  SetWriteFaultForTesting([](const fs::path&) { throw std::runtime_error("disk full"); });
+  auto full = MakePdfPrintSurface(folder, QString::fromUtf8("画面の印刷"), when);
+  full->windowImage(WindowLike());
+  EXPECT_FALSE(full->endDocument());
+  SetWriteFaultForTesting(nullptr);
+  const fs::path second = app.path() / "prints" / fs::path(std::u8string(u8"20240105-093012_画面の印刷-2.pdf"));
+  EXPECT_EQ(full->errorText(), QString::fromStdString(PrintFileNotWritten(second.string())));
+  EXPECT_FALSE(fs::exists(second));
 }
 
 TEST(PdfPrintSurfaceTest, FileNamesHoldNoFolderSeparators) {

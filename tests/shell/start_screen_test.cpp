@@ -3,12 +3,17 @@
 #include "shell/start_screen.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "core/messages.h"
 #include "fixtures/whole_rows.h"
 #include "platform/dir_list_box.h"
 #include "platform/twips.h"
@@ -73,6 +78,42 @@ TEST_F(StartScreenTest, AHiddenNewYearIsNotListed) {
   EXPECT_TRUE(names.contains(QString::fromUtf8("2003"))) << names.join(",").toStdString();
   for (const QString& name : names) EXPECT_FALSE(name.startsWith('.')) << name.toStdString();
 }
+
+// A program folder without a year folder: the picture's prompt to choose one
+// cannot be followed, so a line of text beside the list says how to begin.
+// With a year folder (one that "開始" takes) the screen is as designed.
+struct HintCase {
+  const char* name;
+  std::vector<const char*> folders;  // in the program folder
+  bool shown;
+};
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.name; }
+
+class StartHintTest : public StartScreenTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(StartHintTest, SaysHowToBeginOnlyWithoutAYearFolder) {
+  for (const char* folder : GetParam().folders) fs::create_directories(program.path() / folder);
+  open(program.path());
+  ASSERT_EQ(has<QLabel>("StartHint"), GetParam().shown);
+  if (!GetParam().shown) return;
+  QLabel* hint = find<QLabel>("StartHint");
+  EXPECT_EQ(hint->text(), QString::fromStdString(FirstStartHint()));
+  EXPECT_TRUE(hint->isVisible());
+  // Beside the list, whole within the window, clear of the list and buttons.
+  EXPECT_TRUE(screen->rect().contains(hint->geometry()));
+  for (QWidget* control : std::initializer_list<QWidget*>{dir1(), command1(), command2()})
+    EXPECT_FALSE(hint->geometry().intersects(control->geometry())) << control->objectName().toStdString();
+  EXPECT_LE(QFontMetrics(hint->font()).horizontalAdvance(hint->text()), hint->width());
+  // The buttons and their captions stay as designed.
+  EXPECT_EQ(command1()->text(), QString::fromUtf8("開始"));
+  EXPECT_EQ(command2()->text(), QString::fromUtf8("終了"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFolders, StartHintTest,
+    ::testing::Values(HintCase{"Empty", {}, true}, HintCase{"OnlyOtherFolders", {"prints", ".2004.4242-0.new"}, true},
+                      HintCase{"AYearFolder", {"prints", "2003"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartScreenTest, OpensAsDesignedOnTheCurrentFolder) {
   open(program.path());
