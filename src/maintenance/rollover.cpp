@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <system_error>
 
 #include "core/error.h"
@@ -12,6 +13,7 @@
 #include "core/record_writer.h"
 #include "ledger/day_sums.h"
 #include "ledger/invoice_settings.h"
+#include "ledger/item_settings.h"
 #include "ledger/kind.h"
 
 namespace tarvelo {
@@ -88,13 +90,18 @@ std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo
   files.push_back({kUserInfoFileName, EncodeUserInfo(user)});
   // The invoice registration goes on as it is, byte for byte.
   if (const auto invoice = ReadWholeFile(FindFileIgnoringCase(dataDir, kInvoiceSettingsFileName)))
-    files.push_back({kInvoiceSettingsFileName, *invoice});
+    files.push_back({kInvoiceSettingsFileName, *invoice, true});
+  std::set<ItemKey> carriedItems;
   for (const char* kind : kRolloverKinds) {
     const std::vector<MonthRow> carried = CarriedItems(dataDir, kind);
     const std::string blank = BlankMonthFile(carried);
     for (int m = 1; m < kMonths; ++m) files.push_back({MonthFileName(MonthSuffix(m), kind), blank});
     files.push_back({MonthFileName(MonthSuffix(0), kind), EncodeMonthFile(carried)});
+    for (const MonthRow& item : carried) carriedItems.insert(KeyOf(kind, item.name));
   }
+  // The settings of the items the new year carries go with them.
+  for (FileReplacement& settings : SettingsForNextYear(dataDir, carriedItems))
+    files.push_back({std::move(settings.name), std::move(settings.bytes), true});
   return files;
 }
 
@@ -156,14 +163,14 @@ void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::pa
 
   // The year exists already (a repeated rollover): its files are replaced
   // together, each under the name it has there in whatever letter case. Its
-  // invoice registration is its own once it has one: the user may have
-  // changed it in the new year since the first rollover.
+  // settings are its own once it has them: the user may have changed them
+  // in the new year since the first rollover.
   std::vector<FileReplacement> replacements;
   for (const NewYearFile& file : files) {
     const std::filesystem::path target = FindFileIgnoringCase(newDir, file.name);
     std::error_code existsError;
     const bool present = std::filesystem::exists(std::filesystem::symlink_status(target, existsError));
-    if (file.name == kInvoiceSettingsFileName && present) continue;
+    if (file.keptWhenThere && present) continue;
     replacements.push_back({target.filename().string(), file.bytes});
   }
   ReplaceFilesTogether(newDir, replacements);

@@ -29,14 +29,19 @@ std::vector<MonthRow> CarriedItems(const std::string& dataDir, const std::string
 struct NewYearFile {
   std::string name;  // "adl.dat", "invoice.dat", "M-1URI.DAT", ...
   std::string bytes;
+  // A settings file of the new year's own once it has one: a repeated
+  // rollover leaves it as the user may have changed it there.
+  bool keptWhenThere = false;
 };
 
 // Everything the new year folder receives, computed from the closing year in
 // `dataDir` before anything is written: "adl.dat" from `user`, "invoice.dat"
 // as it is when the closing year has one, then for each
 // kind URI, SHI, KEI the month files "-1" .. "-12" (the carried items with day
-// lines of two empty texts) and "-0" (their December figures). Throws like
-// CarriedItems, and EncodingError for user texts the file cannot hold.
+// lines of two empty texts) and "-0" (their December figures), and the
+// settings files that name items for the items carried (SettingsForNextYear).
+// Throws like CarriedItems, and EncodingError for user texts the file cannot
+// hold.
 std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo& user);
 
 // Writes `files` as the new year `newDir`. A year that does not exist yet is
@@ -44,8 +49,8 @@ std::vector<NewYearFile> BuildNewYear(const std::string& dataDir, const UserInfo
 // after a crash it is absent or complete (a hidden folder left behind is
 // removed when a year is next opened). An existing year has its files
 // replaced all together (ReplaceFilesTogether); a file there under another
-// letter case is replaced, not shadowed; an "invoice.dat" it holds already is
-// kept as it is. Refuses to write into the closing
+// letter case is replaced, not shadowed; a settings file it holds already
+// (keptWhenThere) is kept as it is. Refuses to write into the closing
 // year's folder. Throws FileError when nothing was written, SavedUnconfirmed
 // when the year is in place but not confirmed on disk.
 void WriteNewYear(const std::filesystem::path& newDir, const std::filesystem::path& closingDir,

@@ -328,5 +328,30 @@ TEST(Rollover, ASecondRolloverKeepsTheNewYearsOwnRegistration) {
   EXPECT_EQ(fixtures::ReadBytes(next / "invoice.dat"), closingBytes);
 }
 
+// The reduced items carried into the new year stay reduced; the new year
+// starts, in its previous December and every month, at the closing December's
+// reduced rate. A repeated rollover keeps the new year's own file; a year
+// that never used reduced rates gives the new year no such file.
+TEST(Rollover, CarriesTheReducedItemsAtDecembersRate) {
+  fixtures::TempAppDir app;
+  const fs::path closing = app.yearDir("2027");
+  fixtures::WriteKind(closing, "uri", {{"持ち帰り", "外現**", {{5, "1000"}}}, {"店内飲食", "外現**", {{5, "1000"}}},
+                                        {"旧メニュー", "外現**"}});
+  RollOver(closing, app.path() / "2028", SomeUser());
+  EXPECT_FALSE(fs::exists(app.path() / "2028" / "zeiritsu.dat"));
+
+  WriteWholeFile(closing / "zeiritsu.dat", fixtures::Sjis("\"軽減\",8,8,8,8,1,1,1,1,1,1,1,1,1\r\n"
+                                                           "\"URI\",\"持ち帰り\"\r\n\"URI\",\"旧メニュー\"\r\n"));
+  const fs::path next = app.path() / "2029";
+  RollOver(closing, next, SomeUser());
+  EXPECT_EQ(fixtures::ReadBytes(next / "zeiritsu.dat"),
+            fixtures::Sjis("\"軽減\",1,1,1,1,1,1,1,1,1,1,1,1,1\r\n\"URI\",\"持ち帰り\"\r\n"));
+
+  const std::string changed = fixtures::Sjis("\"軽減\",1,1,1,1,1,1,1,1,1,8,8,8,8\r\n\"URI\",\"持ち帰り\"\r\n");
+  WriteWholeFile(next / "zeiritsu.dat", changed);
+  RollOver(closing, next, SomeUser());
+  EXPECT_EQ(fixtures::ReadBytes(next / "zeiritsu.dat"), changed);
+}
+
 }  // namespace
 }  // namespace tarvelo
