@@ -20,10 +20,12 @@ namespace {
 
 // A year's journal runs to some hundred thousand lines, so every line is put
 // together from pieces made once: the date part of each day, and for each
-// item the parts between its numbers, all in CP932 already. Pieces and lines
-// are copied in blocks of 16 bytes, the buffers leaving room for a block
-// beyond their last byte.
-constexpr std::size_t kBlock = 16;
+// item the parts between its numbers, all in CP932 already. A piece is copied
+// as a block of 48 bytes whatever its length (nearly every piece is shorter),
+// which costs less than a copy whose length the processor must guess; the
+// buffers leave room for a block beyond their last byte.
+constexpr std::size_t kBlock = 48;
+constexpr std::size_t kStep = 16;
 
 constexpr std::size_t kSubAccountPositions = 24;
 constexpr std::size_t kSummaryPositions = 64;
@@ -33,14 +35,17 @@ constexpr std::size_t kSummaryPositions = 64;
 constexpr std::size_t kMaxAmountChars = 21;
 constexpr std::size_t kMaxTaxChars = 16;
 
-// "2000,,,yyyy/mm/dd": the flag, the empty 伝票No. and 決算, the date.
+// "2000,,,yyyy/mm/dd": the flag, the empty 伝票No. and 決算, the date; kept
+// in a block of 32 bytes.
 constexpr std::size_t kDatePartChars = 17;
+constexpr std::size_t kDateBlock = 32;
 
 // The fields after 摘要: 番号, 期日, タイプ 0, 生成元, 仕訳メモ, 付箋1 0, 付箋2 0, 調整 no.
 constexpr std::string_view kLineEnd = ",,,0,,,0,0,no\r\n";
 
 char* Put(char* out, const char* from, std::size_t size) {
-  for (std::size_t i = 0; i < size; i += kBlock) std::memcpy(out + i, from + i, kBlock);
+  std::memcpy(out, from, kBlock);
+  for (std::size_t i = kBlock; i < size; i += kStep) std::memcpy(out + i, from + i, kStep);
   return out + size;
 }
 
@@ -98,46 +103,59 @@ class TaxClasses {
   std::string classes_[2][2][2][kStatementMonths + 1];
 };
 
-// One item's lines: the pieces between the numbers and what decides them.
+// Where a line has its one tax: after its first amount (the debit of a
+// purchase or an expense), after its second (the credit of a sale), or none
+// (a receipt or payment). The other tax fields are "0", part of the pieces.
+enum class TaxAt { First, Second, None };
+
+// A line: the date part, `first`, the amount, `second`, the amount, `last`,
+// with the tax after one of the amounts.
+struct LineShape {
+  Pieces::Ref first, second, last;
+  TaxAt taxAt = TaxAt::None;
+};
+
+// One item's lines: their shapes and what decides the figures.
 struct ItemLines {
-  const JournalBooks::Row* row = nullptr;
+  const JournalBooks::Kind* kind = nullptr;
+  std::size_t index = 0;  // in the kind's items
   bool credit = false;
   bool exclusive = false;
   bool taxed = false;
-  bool taxOnDebit = false;  // purchases and expenses; the credit side for sales
   std::array<Currency, kStatementMonths + 1> rate{};
   std::array<Currency, kStatementMonths + 1> factor{};
-  // An amount's line: date, debit, amount, tax, credit, amount, tax, summary.
-  std::array<Pieces::Ref, kStatementMonths + 1> debit{}, creditSide{};
-  Pieces::Ref summary;
-  // A receipt's or payment's line.
-  Pieces::Ref settledDebit, settledCredit, settledSummary;
+  std::array<LineShape, kStatementMonths + 1> amountLine{};  // by month: the tax class may change
+  LineShape settledLine;                                     // a receipt or payment
   std::size_t longestLine = 0;
 };
 
-// ",account,sub,,class," of one side.
-Pieces::Ref Side(Pieces& pieces, std::string_view account, std::string_view sub, std::string_view taxClass) {
-  return pieces.add({",", account, ",", sub, ",,", taxClass, ","});
+// ",account,sub,,class," of one side, after `before`.
+Pieces::Ref Side(Pieces& pieces, std::string_view before, std::string_view account, std::string_view sub,
+                 std::string_view taxClass) {
+  return pieces.add({before, ",", account, ",", sub, ",,", taxClass, ","});
 }
 
-std::size_t LineChars(std::size_t debit, std::size_t credit, std::size_t summary) {
-  return kDatePartChars + debit + 2 * kMaxAmountChars + 1 + 2 * kMaxTaxChars + 1 + credit + summary;
+std::size_t LongestLine(const LineShape& shape) {
+  return kDatePartChars + shape.first.size + shape.second.size + shape.last.size + 2 * kMaxAmountChars + 1 +
+         kMaxTaxChars;
 }
 
-ItemLines PlanItem(int kind, const JournalBooks::Row& row, const JournalSettings& settings, const Words& words,
-                   TaxClasses& classes, std::map<std::string, std::string>& accounts, Pieces& pieces) {
+ItemLines PlanItem(int kind, const JournalBooks::Kind& books, std::size_t index, const JournalSettings& settings,
+                   const Words& words, TaxClasses& classes, std::map<std::string, std::string>& accounts,
+                   Pieces& pieces) {
   const char* code = StatementKindCode(kind);
+  const JournalBooks::Item& row = books.items[index];
   const ItemKey key = KeyOf(code, row.name);
   const bool sales = kind == kSalesKind;
   const bool reduced = settings.rates.isReduced(code, row.name);
   const bool unregistered = !sales && settings.unregistered.contains(key);
 
   ItemLines item;
-  item.row = &row;
+  item.kind = &books;
+  item.index = index;
   item.credit = IsCredit(row.attr);
   item.exclusive = IsTaxExclusive(row.attr);
   item.taxed = item.exclusive || IsTaxInclusive(row.attr);
-  item.taxOnDebit = !sales;
   for (int m = 1; m <= kStatementMonths; ++m) {
     item.rate[m] = reduced ? settings.rates.reducedRate(m) : settings.rates.standardRate();
     item.factor[m] = ItemTaxFactor(settings.rates, code, row.name, m);
@@ -155,93 +173,73 @@ ItemLines PlanItem(int kind, const JournalBooks::Row& row, const JournalSettings
                                      PrintedWidth(FirstPositions(row.name, kSummaryPositions - PrintedWidth(" 入金"))));
   const std::string_view subName(name.data(), PrintedWidth(FirstPositions(row.name, kSubAccountPositions)));
   const std::string sub = item.credit ? Quoted(subName) : std::string();
-  const std::string& counterAccount =
-      !item.credit ? words.cash : sales ? words.receivable : kind == kPurchasesKind ? words.payable : words.accrued;
+  const std::string& onCredit = sales ? words.receivable : kind == kPurchasesKind ? words.payable : words.accrued;
+  const std::string& counterAccount = item.credit ? onCredit : words.cash;
 
-  item.summary = pieces.add({",\"", name, "\"", kLineEnd});
-  std::size_t longestSides = 0;
+  const Pieces::Ref summary = pieces.add({sales ? "" : ",0", ",\"", name, "\"", kLineEnd});
   for (int m = 1; m <= kStatementMonths; ++m) {
     const std::string& taxClass = item.taxed ? classes.of(sales, reduced, unregistered, m) : words.outside;
+    LineShape& line = item.amountLine[m];
     if (m > 1 && taxClass == (item.taxed ? classes.of(sales, reduced, unregistered, m - 1) : words.outside)) {
-      item.debit[m] = item.debit[m - 1];
-      item.creditSide[m] = item.creditSide[m - 1];
+      line = item.amountLine[m - 1];
       continue;
     }
     if (sales) {
-      item.debit[m] = Side(pieces, counterAccount, sub, words.outside);
-      item.creditSide[m] = Side(pieces, account, "", taxClass);
+      line = {Side(pieces, "", counterAccount, sub, words.outside), Side(pieces, ",0", account, "", taxClass), summary,
+              TaxAt::Second};
     } else {
-      item.debit[m] = Side(pieces, account, "", taxClass);
-      item.creditSide[m] = Side(pieces, counterAccount, sub, words.outside);
+      line = {Side(pieces, "", account, "", taxClass), Side(pieces, "", counterAccount, sub, words.outside), summary,
+              TaxAt::First};
     }
-    longestSides = std::max<std::size_t>(longestSides, item.debit[m].size + item.creditSide[m].size);
+    item.longestLine = std::max(item.longestLine, LongestLine(line));
   }
-  item.longestLine = LineChars(longestSides, 0, item.summary.size);
 
   if (item.credit) {
-    const std::string& cash = words.cash;
-    const std::string& onCredit = sales ? words.receivable : kind == kPurchasesKind ? words.payable : words.accrued;
-    item.settledDebit = sales ? Side(pieces, cash, "", words.outside) : Side(pieces, onCredit, sub, words.outside);
-    item.settledCredit = sales ? Side(pieces, onCredit, sub, words.outside) : Side(pieces, cash, "", words.outside);
-    item.settledSummary =
-        pieces.add({",\"", settledName, sales ? words.received : words.paid, "\"", kLineEnd});
-    item.longestLine = std::max(
-        item.longestLine, LineChars(item.settledDebit.size, item.settledCredit.size, item.settledSummary.size));
+    const Pieces::Ref cashSide = Side(pieces, sales ? "" : ",0", words.cash, "", words.outside);
+    const Pieces::Ref creditSide = Side(pieces, sales ? ",0" : "", onCredit, sub, words.outside);
+    const Pieces::Ref settledSummary =
+        pieces.add({",0,\"", settledName, sales ? words.received : words.paid, "\"", kLineEnd});
+    item.settledLine = sales ? LineShape{cashSide, creditSide, settledSummary, TaxAt::None}
+                             : LineShape{creditSide, cashSide, settledSummary, TaxAt::None};
+    item.longestLine = std::max(item.longestLine, LongestLine(item.settledLine));
   }
   return item;
 }
 
-// A number as the file holds it: "1050", "-300", "1051.05".
+// A number as the file holds it: "1050", "-300", "1051.05". Written where it
+// stands, each time it stands there: copying a number just written would
+// wait for it to be read back.
 char* PutNumber(char* out, Currency value) {
   const std::int64_t raw = value.raw();
-  std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-  if (raw < 0) *out++ = '-';
+  const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+  *out = '-';
+  out += raw < 0;
   const auto scale = static_cast<std::uint64_t>(Currency::kScale);
   out = std::to_chars(out, out + kMaxAmountChars, magnitude / scale).ptr;
-  std::uint64_t fraction = magnitude % scale;
-  if (fraction != 0) {
-    *out++ = '.';
-    for (std::uint64_t unit = scale / 10; fraction != 0; unit /= 10) {
-      *out++ = static_cast<char>('0' + fraction / unit);
-      fraction %= unit;
-    }
-  }
-  return out;
-}
-
-// Int(amount x rate / (100 + rate)) in whole yen, `rate` in percent.
-std::int64_t FullTax(Currency amount, Currency rate) {
-  const std::int64_t below = (Currency::fromInt(100) + rate).raw() * Currency::kScale;
-  std::int64_t above;
-  if (!__builtin_mul_overflow(amount.raw(), rate.raw(), &above)) {
-    std::int64_t tax = above / below;
-    if (above % below < 0) --tax;
-    return tax;
-  }
-  const __int128 wide = static_cast<__int128>(amount.raw()) * rate.raw();
-  __int128 tax = wide / below;
-  if (wide % below < 0) --tax;
-  return static_cast<std::int64_t>(tax);
+  // The four decimals, of which those that are not trailing zeros count.
+  const auto f = static_cast<unsigned>(magnitude % scale);
+  if (f == 0) return out;
+  out[0] = '.';
+  out[1] = static_cast<char>('0' + f / 1000);
+  out[2] = static_cast<char>('0' + f / 100 % 10);
+  out[3] = static_cast<char>('0' + f / 10 % 10);
+  out[4] = static_cast<char>('0' + f % 10);
+  return out + 5 - (f % 10 == 0) - (f % 100 == 0) - (f % 1000 == 0);
 }
 
 class LineWriter {
  public:
   LineWriter(char* out, const Pieces& pieces) : out_(out), pieces_(pieces) {}
 
-  void line(const char* datePart, Pieces::Ref debit, Currency amount, std::int64_t debitTax, Pieces::Ref credit,
-            std::int64_t creditTax, Pieces::Ref summary) {
-    char amountText[kMaxAmountChars + kBlock];
-    const auto amountChars = static_cast<std::size_t>(PutNumber(amountText, amount) - amountText);
-    char* out = Put(out_, datePart, kDatePartChars);
-    out = Put(out, pieces_.at(debit), debit.size);
-    out = Put(out, amountText, amountChars);
-    *out++ = ',';
-    out = std::to_chars(out, out + kMaxTaxChars, debitTax).ptr;
-    out = Put(out, pieces_.at(credit), credit.size);
-    out = Put(out, amountText, amountChars);
-    *out++ = ',';
-    out = std::to_chars(out, out + kMaxTaxChars, creditTax).ptr;
-    out_ = Put(out, pieces_.at(summary), summary.size);
+  void line(const char* datePart, const LineShape& shape, Currency amount, std::int64_t tax) {
+    std::memcpy(out_, datePart, kDateBlock);
+    char* out = Put(out_ + kDatePartChars, pieces_.at(shape.first), shape.first.size);
+    out = PutNumber(out, amount);
+    if (shape.taxAt == TaxAt::First) out = PutTax(out, tax);
+    out = Put(out, pieces_.at(shape.second), shape.second.size);
+    out = PutNumber(out, amount);
+    if (shape.taxAt == TaxAt::Second) out = PutTax(out, tax);
+    out_ = Put(out, pieces_.at(shape.last), shape.last.size);
     ++lines_;
   }
 
@@ -249,6 +247,11 @@ class LineWriter {
   long long lines() const { return lines_; }
 
  private:
+  static char* PutTax(char* out, std::int64_t tax) {
+    *out++ = ',';
+    return std::to_chars(out, out + kMaxTaxChars, tax).ptr;
+  }
+
   char* out_;
   const Pieces& pieces_;
   long long lines_ = 0;
@@ -256,12 +259,12 @@ class LineWriter {
 
 // How many lines an item can have at most: its days with an amount, and with
 // a settled amount when it is on credit.
-long long MostLines(const JournalBooks::Row& row, bool credit) {
+long long MostLines(const JournalBooks::Kind& kind, std::size_t index, bool credit) {
   long long count = 0;
   for (int m = 1; m <= kStatementMonths; ++m) {
     for (int d = 1; d <= kDays; ++d) {
-      count += !row.amount[m][d].isZero();
-      if (credit) count += !row.settled[m][d].isZero();
+      count += !kind.amount[m][index][d].isZero();
+      if (credit) count += !kind.settled[m][index][d].isZero();
     }
   }
   return count;
@@ -274,18 +277,27 @@ JournalBooks ReadJournalBooks(const std::string& dataDir) {
   // The names of the months before December are read into the same storage.
   std::string name, attr;
   for (int k = 0; k < kStatementKinds; ++k) {
-    std::vector<JournalBooks::Row>& rows = books.kinds[k];
-    rows.reserve(kMaxRows);
+    JournalBooks::Kind& kind = books.kinds[k];
     ReadKindMonthFiles(dataDir, StatementKindCode(k), [&](int m, MonthFileReader& in, const std::string&) {
+      std::vector<DayColumn>& amount = kind.amount[m];
+      std::vector<DayColumn>& settled = kind.settled[m];
+      amount.reserve(kMaxRows);
+      settled.reserve(kMaxRows);
+      const bool december = m == kStatementMonths;
       std::size_t r = 0;
       for (; in.hasNextRow(); ++r) {
-        if (r == rows.size()) rows.emplace_back();
-        JournalBooks::Row& row = rows[r];
-        const bool december = m == kStatementMonths;
-        in.readRow(december ? row.name : name, december ? row.attr : attr, row.amount[m], row.settled[m]);
+        amount.emplace_back();
+        settled.emplace_back();
+        if (december) kind.items.emplace_back();
+        in.readRow(december ? kind.items[r].name : name, december ? kind.items[r].attr : attr, amount[r], settled[r]);
       }
       return static_cast<int>(r);
     });
+    // A month before an item was added has no row for it.
+    for (int m = 1; m <= kStatementMonths; ++m) {
+      kind.amount[m].resize(kind.items.size());
+      kind.settled[m].resize(kind.items.size());
+    }
   }
   return books;
 }
@@ -298,16 +310,16 @@ Journal MakeJournal(const JournalBooks& books, const JournalSettings& settings) 
   std::vector<ItemLines> items;
   std::size_t capacity = kBlock;
   for (int k = 0; k < kStatementKinds; ++k) {
-    for (const JournalBooks::Row& row : books.kinds[k]) {
-      items.push_back(PlanItem(k, row, settings, words, classes, accounts, pieces));
-      capacity += static_cast<std::size_t>(MostLines(row, items.back().credit)) * items.back().longestLine;
+    for (std::size_t i = 0; i < books.kinds[k].items.size(); ++i) {
+      items.push_back(PlanItem(k, books.kinds[k], i, settings, words, classes, accounts, pieces));
+      capacity += static_cast<std::size_t>(MostLines(books.kinds[k], i, items.back().credit)) * items.back().longestLine;
     }
   }
   pieces.finish();
 
   // The date part of every day of the year; a day the month does not have is
   // its last day.
-  char dates[kStatementMonths + 1][kDays + 1][kDatePartChars + kBlock];
+  char dates[kStatementMonths + 1][kDays + 1][kDateBlock];
   for (int m = 1; m <= kStatementMonths; ++m) {
     for (int d = 1; d <= kDays; ++d) {
       const std::string date = "2000,,," + ShortDateText({settings.year, m, std::min(d, DaysInMonth(settings.year, m))});
@@ -329,22 +341,19 @@ Journal MakeJournal(const JournalBooks& books, const JournalSettings& settings) 
       const int throughDay = date == lastDay ? kDays : date;
       for (std::size_t i = 0; i < items.size(); ++i) {
         const ItemLines& item = items[i];
+        const DayColumn& amounts = item.kind->amount[m][item.index];
+        const DayColumn& settled = item.kind->settled[m][item.index];
         for (int d = date; d <= throughDay; ++d) {
-          Currency amount = item.row->amount[m][d];
+          Currency amount = amounts[d];
           if (!amount.isZero() && item.exclusive) {
             sum[i] += amount;
             const Currency upTo = Int(sum[i] * item.factor[m]);
             amount = upTo - grossed[i];
             grossed[i] = upTo;
           }
-          if (!amount.isZero()) {
-            const std::int64_t tax = item.taxed ? FullTax(amount, item.rate[m]) : 0;
-            out.line(dates[m][d], item.debit[m], amount, item.taxOnDebit ? tax : 0, item.creditSide[m],
-                     item.taxOnDebit ? 0 : tax, item.summary);
-          }
-          if (!item.credit) continue;
-          const Currency settled = item.row->settled[m][d];
-          if (!settled.isZero()) out.line(dates[m][d], item.settledDebit, settled, 0, item.settledCredit, 0, item.settledSummary);
+          if (!amount.isZero())
+            out.line(dates[m][d], item.amountLine[m], amount, item.taxed ? IncludedTax(amount, item.rate[m]) : 0);
+          if (item.credit && !settled[d].isZero()) out.line(dates[m][d], item.settledLine, settled[d], 0);
         }
       }
     }

@@ -55,15 +55,22 @@ inline constexpr int kJournalFields = 25;
 
 // The books of the year day by day: each kind's items (rows matched by
 // position across the months, names and attributes of the December file)
-// with the amounts and settled amounts of every day of months 1 .. 12.
+// and, month by month, the amounts and settled amounts of every day of each
+// item. Kept month by month, the days of all items of a month lie together,
+// as the journal goes through them date by date.
 struct JournalBooks {
-  struct Row {
+  struct Item {
     std::string name;
     std::string attr;
-    std::array<DayColumn, kStatementMonths + 1> amount{};   // [month][day]; month 0 and day 0 unused
-    std::array<DayColumn, kStatementMonths + 1> settled{};
   };
-  std::array<std::vector<Row>, kStatementKinds> kinds;
+  struct Kind {
+    std::vector<Item> items;
+    // [month][item]: the item's days of that month (months 1 .. 12; day 0
+    // unused); every month has a column for every item.
+    std::array<std::vector<DayColumn>, kStatementMonths + 1> amount;
+    std::array<std::vector<DayColumn>, kStatementMonths + 1> settled;
+  };
+  std::array<Kind, kStatementKinds> kinds;
 };
 
 // Reads the twelve month files of each kind, with the checks and errors of

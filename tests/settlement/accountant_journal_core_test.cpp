@@ -303,10 +303,10 @@ TEST(Journal, AccountsAddUpToTheYearsTotalsAndTheSettledSums) {
   const JournalBooks read = ReadJournalBooks(dir);
   Currency settled[3];
   for (int k = 0; k < 3; ++k)
-    for (const JournalBooks::Row& row : read.kinds[k])
-      if (IsCredit(row.attr))
+    for (std::size_t i = 0; i < read.kinds[k].items.size(); ++i)
+      if (IsCredit(read.kinds[k].items[i].attr))
         for (int m = 1; m <= 12; ++m)
-          for (int d = 1; d <= 31; ++d) settled[k] += row.settled[m][d];
+          for (int d = 1; d <= 31; ++d) settled[k] += read.kinds[k].settled[m][i][d];
   EXPECT_EQ(credit["売掛金"], settled[kSalesKind]);
   EXPECT_EQ(debit["買掛金"], settled[kPurchasesKind]);
   EXPECT_EQ(debit["未払金"], settled[kExpensesKind]);
@@ -315,6 +315,52 @@ TEST(Journal, AccountsAddUpToTheYearsTotalsAndTheSettledSums) {
   for (const auto& [account, amount] : debit) debits += amount;
   for (const auto& [account, amount] : credit) credits += amount;
   EXPECT_EQ(debits, credits);
+}
+
+// The tax a line's amount holds: Int(amount x rate / (100 + rate)), the
+// floor also of a negative amount's tax.
+struct IncludedTaxCase {
+  const char* name;
+  double amount;
+  double rate;
+  std::int64_t tax;
+};
+void PrintTo(const IncludedTaxCase& c, std::ostream* os) { *os << c.name; }
+
+class IncludedTaxTest : public ::testing::TestWithParam<IncludedTaxCase> {};
+
+TEST_P(IncludedTaxTest, Yen) {
+  const IncludedTaxCase& c = GetParam();
+  EXPECT_EQ(IncludedTax(Currency::fromDouble(c.amount), Currency::fromDouble(c.rate)), c.tax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, IncludedTaxTest,
+    ::testing::Values(IncludedTaxCase{"Exact", 1100, 10, 100}, IncludedTaxCase{"JustBelow", 1099, 10, 99},
+                      IncludedTaxCase{"Reduced", 1080, 8, 80}, IncludedTaxCase{"ReducedJustBelow", 1079, 8, 79},
+                      IncludedTaxCase{"ReturnExact", -1100, 10, -100},
+                      IncludedTaxCase{"ReturnRoundsDown", -1099, 10, -100},
+                      IncludedTaxCase{"Fraction", 1051.05, 10, 95}, IncludedTaxCase{"RateWithDecimals", 1065, 6.5, 65},
+                      IncludedTaxCase{"NoRate", 5000, 0, 0}, IncludedTaxCase{"Zero", 0, 10, 0},
+                      // The product leaves 64 bits: 900,000,000,000,000 x 10 / 110.
+                      IncludedTaxCase{"Largest", 900000000000000, 10, 81818181818181},
+                      IncludedTaxCase{"LargestReturn", -900000000000000, 10, -81818181818182}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IncludedTax, EqualsTheFloorOfTheExactQuotient) {
+  for (const double rate : {8.0, 10.0, 6.5, 1.0, 100.0}) {
+    const Currency r = Currency::fromDouble(rate);
+    const __int128 below = static_cast<__int128>((Currency::fromInt(100) + r).raw()) * Currency::kScale;
+    for (std::int64_t raw = -3000000; raw <= 3000000; raw += 2501) {
+      for (const std::int64_t scale : {std::int64_t{1}, std::int64_t{123457}}) {
+        const Currency amount = Currency::fromRaw(raw * scale);
+        const __int128 above = static_cast<__int128>(amount.raw()) * r.raw();
+        __int128 floor = above / below;
+        if (above % below < 0) --floor;
+        ASSERT_EQ(IncludedTax(amount, r), static_cast<std::int64_t>(floor)) << amount.raw() << " at " << rate;
+      }
+    }
+  }
 }
 
 struct TaxClassCase {
