@@ -1,5 +1,6 @@
 #include "settlement/accountant_journal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -167,7 +168,8 @@ ItemLines PlanItem(int kind, const JournalBooks::Kind& books, std::size_t index,
   if (account.empty()) account = Quoted(EncodeCp932(HeadingAccount(GeneralIncomeForm(), heading)));
 
   // The name once in CP932, cut to the summary's positions; its shorter cuts
-  // are starts of it, a position being a byte of CP932.
+  // are starts of it, a position being a byte of CP932. " 入金" and " 支払"
+  // take the same five positions.
   const std::string name = EncodeCp932(FirstPositions(row.name, kSummaryPositions));
   const std::string_view settledName(name.data(),
                                      PrintedWidth(FirstPositions(row.name, kSummaryPositions - PrintedWidth(" 入金"))));
