@@ -57,6 +57,13 @@ bool IsOnTheForm(const HeadingForm& form, std::string_view words) {
          std::find(form.otherLines.begin(), form.otherLines.end(), words) != form.otherLines.end();
 }
 
+std::vector<std::string_view> HeadingsOf(const HeadingForm& form, std::string_view kind) {
+  std::vector<std::string_view> names;
+  for (const FormHeading& h : form.headings)
+    if (h.kind == kind) names.push_back(h.name);
+  return names;
+}
+
 std::string_view DefaultHeading(const HeadingForm& form, std::string_view kind) {
   for (const FormHeading& h : form.headings)
     if (h.kind == kind && h.isDefault) return h.name;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvelo {
 
@@ -57,6 +58,9 @@ const HeadingForm& GeneralIncomeForm();
 std::optional<FormHeading> FindFormHeading(const HeadingForm& form, std::string_view name);
 // Whether `words` already name a heading or another line of the form.
 bool IsOnTheForm(const HeadingForm& form, std::string_view words);
+// The form's headings for items of `kind` ("URI", "SHI", "KEI"), in the
+// form's order: the choices of an item of that kind, besides the user's own.
+std::vector<std::string_view> HeadingsOf(const HeadingForm& form, std::string_view kind);
 // The heading an item of `kind` ("URI", "SHI", "KEI") has until the user
 // chooses another.
 std::string_view DefaultHeading(const HeadingForm& form, std::string_view kind);

@@ -29,7 +29,12 @@ TEST(GeneralIncomeForm, ThreeFreeRowsAmongTheExpensesBeforeMiscellaneous) {
   EXPECT_TRUE(TakesUserHeadings(form, "KEI"));
   EXPECT_FALSE(TakesUserHeadings(form, "URI"));
   EXPECT_FALSE(TakesUserHeadings(form, "SHI"));
-  EXPECT_EQ(form.headings[form.headings.size() - 2].name, "福利厚生費");
+  const std::vector<std::string_view> expenses = HeadingsOf(form, "KEI");
+  ASSERT_EQ(expenses.size(), 18u);
+  EXPECT_EQ(expenses.front(), "給料賃金");
+  EXPECT_EQ(expenses[expenses.size() - 2], "福利厚生費");
+  EXPECT_EQ(expenses.back(), "雑費");
+  EXPECT_EQ(HeadingsOf(form, "URI"), (std::vector<std::string_view>{"売上（収入）金額", "その他の収入"}));
 }
 
 TEST(GeneralIncomeForm, DefaultsAndAccounts) {
