@@ -35,6 +35,7 @@ constexpr std::size_t kSummaryPositions = 64;
 // of 15 digits and a sign.
 constexpr std::size_t kMaxAmountChars = 21;
 constexpr std::size_t kMaxTaxChars = 16;
+constexpr std::size_t kAmountBlock = 32;
 
 // "2000,,,yyyy/mm/dd": the flag, the empty 伝票No. and 決算, the date; kept
 // in a block of 32 bytes.
@@ -236,10 +237,14 @@ class LineWriter {
   void line(const char* datePart, const LineShape& shape, Currency amount, std::int64_t tax) {
     std::memcpy(out_, datePart, kDateBlock);
     char* out = Put(out_ + kDatePartChars, pieces_.at(shape.first), shape.first.size);
+    char* const amountText = out;
     out = PutNumber(out, amount);
+    const auto amountSize = static_cast<std::size_t>(out - amountText);
     if (shape.taxAt == TaxAt::First) out = PutTax(out, tax);
     out = Put(out, pieces_.at(shape.second), shape.second.size);
-    out = PutNumber(out, amount);
+    // The amount again, as written above (never longer than 32 bytes).
+    std::memmove(out, amountText, kAmountBlock);
+    out += amountSize;
     if (shape.taxAt == TaxAt::Second) out = PutTax(out, tax);
     out_ = Put(out, pieces_.at(shape.last), shape.last.size);
     ++lines_;
