@@ -209,9 +209,7 @@ ItemLines PlanItem(int kind, const JournalBooks::Kind& books, std::size_t index,
   return item;
 }
 
-// A number as the file holds it: "1050", "-300", "1051.05". Written where it
-// stands, each time it stands there: copying a number just written would
-// wait for it to be read back.
+// A number as the file holds it: "1050", "-300", "1051.05".
 char* PutNumber(char* out, Currency value) {
   const std::int64_t raw = value.raw();
   const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
