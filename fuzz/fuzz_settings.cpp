@@ -1,4 +1,4 @@
-// Fuzzes the readers of "tarvelo.ini", "adl.dat", "invoice.dat" and the month-file
+// Fuzzes the readers of "tarvelo.ini", "adl.dat", "invoice.dat", "kamoku.dat" and the month-file
 // parser that sits behind them: arbitrary bytes must give a value or a
 // tarvelo::Error, never a crash; a year folder that is accepted is safe.
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/error.h"
+#include "ledger/heading_settings.h"
 #include "ledger/invoice_settings.h"
 #include "ledger/month_table.h"
 #include "ledger/settings.h"
@@ -31,6 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tarvelo::InvoiceSettings again =
         tarvelo::InvoiceSettingsFromBytes(tarvelo::EncodeInvoiceSettings(invoice));
     if (again.RegNo != invoice.RegNo || again.Content != invoice.Content) std::abort();
+  } catch (const tarvelo::Error&) {
+  }
+  try {
+    // Accepted headings and figures are written again and read back the same.
+    const tarvelo::FormHeadingSettings headings = tarvelo::FormHeadingsFromBytes(bytes);
+    const tarvelo::FormHeadingSettings again =
+        tarvelo::FormHeadingsFromBytes(tarvelo::EncodeFormHeadings(headings));
+    if (!again.sameAs(headings)) std::abort();
   } catch (const tarvelo::Error&) {
   }
   try {

@@ -1,5 +1,8 @@
 #include "core/tax_messages.h"
 
+#include "core/currency.h"
+#include "core/number_format.h"
+
 namespace tarvelo {
 
 namespace {
@@ -50,6 +53,44 @@ std::string ReducedRateRefused(const std::string& typed) {
   return "軽減税率「" + typed +
          "」は登録できません。登録は変更していません。0から100までの数（小数は2桁まで）で、たとえば 8 と入力してから、"
          "もう一度「登録」を押してください。";
+}
+
+std::string UserHeadingRefused(UserHeadingFault fault, const std::string& heading, int freeRows,
+                               const std::string& character) {
+  const std::string named = "科目名「" + heading + "」";
+  const std::string nothingAdded = "科目は追加していません。";
+  switch (fault) {
+    case UserHeadingFault::Empty:
+      return "科目名が空のため追加できません。" + nothingAdded +
+             "経費の科目名（例: 諸会費）を入力してから、もう一度「追加」を押してください。";
+    case UserHeadingFault::TooLong:
+      return named + "は10文字を超えているため追加できません。" + nothingAdded +
+             "10文字以内に縮めてから、もう一度「追加」を押してください。";
+    case UserHeadingFault::NoFreeRow:
+      return "収支内訳書の経費に自分で名前をつけられる科目は" + std::to_string(freeRows) + "つまでで、すべて使っているため、" +
+             named + "は追加できません。" + nothingAdded +
+             "使わない科目の項目を別の科目に変えて「登録」してから追加するか、雑費にまとめてください。";
+    case UserHeadingFault::Unstorable:
+      return named + "の「" + character + "」はファイルに保存できない文字です。" + nothingAdded +
+             "別の文字に置き換えてから、もう一度「追加」を押してください。";
+    case UserHeadingFault::AlreadyOnTheForm:
+      break;
+  }
+  return "「" + heading + "」はすでに収支内訳書にある科目です。" + nothingAdded + "一覧からその科目を選んでください。";
+}
+
+std::string FormAmountRefused(const std::string& figure, const std::string& typed) {
+  return figure + "「" + typed + "」は登録できません。登録は変更していません。0以上の円単位の金額（例: 120000）を入力してから、"
+                                  "もう一度「登録」を押してください。";
+}
+
+std::string JournalWritten(const std::string& filePath, long long lines) {
+  return "会計ソフト用の仕訳ファイル「" + filePath + "」に" + Format(Currency::fromInt(lines), "#,##0") +
+         "行の仕訳を書き出しました。";
+}
+
+std::string JournalNotWritten(const std::string& cause) {
+  return "会計ソフト用の仕訳ファイルは書き出していません。\n" + cause;
 }
 
 }  // namespace tarvelo

@@ -28,4 +28,20 @@ std::string YearSettingsNotSaved(YearSettingsFile file, const std::string& cause
 // decimals; nothing saved.
 std::string ReducedRateRefused(const std::string& typed);
 
+// A heading the user typed to add to the expense headings of the income
+// statement form, refused; nothing added. `heading` is the typed text,
+// `freeRows` the form's number of rows for such headings, `character` the
+// first character the file cannot hold (Unstorable only).
+enum class UserHeadingFault { Empty, TooLong, NoFreeRow, Unstorable, AlreadyOnTheForm };
+std::string UserHeadingRefused(UserHeadingFault fault, const std::string& heading, int freeRows,
+                               const std::string& character = {});
+// A figure typed for the form (`figure`: "家事消費", "専従者控除") that is not
+// whole yen from 0 up; nothing saved.
+std::string FormAmountRefused(const std::string& figure, const std::string& typed);
+
+// The journal for the accountant, written to `filePath` with `lines` lines.
+std::string JournalWritten(const std::string& filePath, long long lines);
+// The journal was not written; `cause` is the message of what failed.
+std::string JournalNotWritten(const std::string& cause);
+
 }  // namespace tarvelo

@@ -1,17 +1,10 @@
 #include "invoice/invoice_period.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "invoice/invoice_figures.h"
 
 namespace tarvelo {
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
 
 InvoicePeriod PeriodOf(int businessYear, int month, int closingDay) {
   const int lastDay = DaysInMonth(businessYear, month);
@@ -25,21 +18,8 @@ InvoicePeriod PeriodOf(int businessYear, int month, int closingDay) {
   return {first, {businessYear, month, std::min(closingDay, lastDay)}};
 }
 
-int BusinessYearOf(const std::string& yearFolder) {
-  if (yearFolder.size() < 4 ||
-      !std::all_of(yearFolder.begin(), yearFolder.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  return std::stoi(yearFolder.substr(0, 4));
-}
-
 std::string LongDateText(const CalendarDate& date) {
   return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
-}
-
-std::string ShortDateText(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d/%02d/%02d", date.year, date.month, date.day);
-  return text;
 }
 
 }  // namespace tarvelo

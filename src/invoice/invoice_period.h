@@ -6,31 +6,20 @@
 // month before fall into the previous year's December.
 #include <string>
 
-namespace tarvelo {
+#include "core/calendar.h"
 
-struct CalendarDate {
-  int year = 0, month = 1, day = 1;
-  bool operator==(const CalendarDate&) const = default;
-};
+namespace tarvelo {
 
 struct InvoicePeriod {
   CalendarDate first, last;
 };
-
-int DaysInMonth(int year, int month);
 
 // `closingDay` 1 .. 30, or 31 (kMonthEndClosing) for a month-end customer. A
 // closing day the billed month does not have closes on its last day; one the
 // month before does not have leaves nothing of that month in the period.
 InvoicePeriod PeriodOf(int businessYear, int month, int closingDay);
 
-// The business year named by the first four characters of a year folder's
-// name ("2018" -> 2018); 0 when they are not four digits.
-int BusinessYearOf(const std::string& yearFolder);
-
 // "2018年5月16日", as the page prints it.
 std::string LongDateText(const CalendarDate& date);
-// "2018/05/16", as the index of the kept copies holds it.
-std::string ShortDateText(const CalendarDate& date);
 
 }  // namespace tarvelo

@@ -5,6 +5,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "ledger/heading_settings.h"
 #include "ledger/tax_rates.h"
 
 namespace tarvelo {
@@ -25,8 +26,19 @@ std::string ReducedRatesNextYear(std::string_view bytes, const std::set<ItemKey>
   return EncodeReducedRates(ReducedRatesForNextYear(ReducedRatesFromBytes(bytes), carried));
 }
 
+std::optional<std::string> FormHeadingsRenamed(std::string_view bytes, const ItemKey& from, const ItemKey& to) {
+  FormHeadingSettings settings = FormHeadingsFromBytes(bytes);
+  if (!RenameItemHeading(settings, from, to)) return std::nullopt;
+  return EncodeFormHeadings(settings);
+}
+
+std::string FormHeadingsNextYear(std::string_view bytes, const std::set<ItemKey>& carried) {
+  return EncodeFormHeadings(FormHeadingsForNextYear(FormHeadingsFromBytes(bytes), carried));
+}
+
 constexpr ItemSettingsFile kItemSettingsFiles[] = {
     {kReducedRatesFileName, nullptr, ReducedRatesNextYear},
+    {kFormHeadingsFileName, FormHeadingsRenamed, FormHeadingsNextYear},
 };
 
 }  // namespace

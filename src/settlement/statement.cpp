@@ -10,6 +10,7 @@
 #include "ledger/day_sums.h"
 #include "ledger/kind.h"
 #include "ledger/month_table.h"
+#include "settlement/kind_year_files.h"
 
 namespace tarvelo {
 
@@ -19,48 +20,29 @@ constexpr const char* kKindCodes[kStatementKinds] = {"uri", "shi", "kei"};
 
 Currency Floor(Currency value) { return Int(value); }
 
-// Reads one kind's twelve files, each parsed and added up as it is read.
-// Returns an empty kind when none of them exists.
+// Reads one kind's twelve files, each row added up as it is read. Returns
+// an empty kind when none of them exists.
 KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
-  std::array<std::string, kStatementMonths + 1> names;
-  std::array<bool, kStatementMonths + 1> present{};
-  std::array<std::size_t, kStatementMonths + 1> rowCount{};
   KindYear year;
-  // One buffer for the bytes and one for the rows serve all twelve files.
-  std::string bytes;
-  std::vector<MonthRow> rows;
-  for (int m = 1; m <= kStatementMonths; ++m) {
-    const std::filesystem::path path = MonthFilePath(dataDir, MonthSuffix(m), kindCode);
-    names[m] = path.filename().string();
-    if (!ReadWholeFile(path, bytes)) continue;
-    present[m] = true;
-    ParseMonthFileInto(bytes, names[m], rows);
-    rowCount[m] = rows.size();
-    if (year.rows.size() < rows.size()) year.rows.resize(rows.size());
-    try {
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        year.rows[r].monthAmount[m] = DaySum(rows[r].amount);
-        if (m == kStatementMonths) {
-          year.rows[r].name = std::move(rows[r].name);
-          year.rows[r].attr = std::move(rows[r].attr);
-        }
+  // The names of the months before December and the days of every month are
+  // read into the same storage again and again.
+  std::string name, attr;
+  DayColumn amount{}, settled{};
+  ReadKindMonthFiles(dataDir, kindCode, [&](int m, MonthFileReader& in, const std::string& fileName) {
+    std::size_t r = 0;
+    for (; in.hasNextRow(); ++r) {
+      if (r == year.rows.size()) year.rows.emplace_back();
+      KindYear::Row& row = year.rows[r];
+      const bool december = m == kStatementMonths;
+      in.readRow(december ? row.name : name, december ? row.attr : attr, amount, settled);
+      try {
+        row.monthAmount[m] = DaySum(amount);
+      } catch (const CurrencyOverflow&) {
+        throw FileError(SumOutOfRange(FileTitle(fileName)));
       }
-    } catch (const CurrencyOverflow&) {
-      throw FileError(SumOutOfRange(FileTitle(names[m])));
     }
-  }
-
-  if (std::find(present.begin() + 1, present.end(), true) == present.end()) return {};
-  for (int m = 1; m <= kStatementMonths; ++m) {
-    if (!present[m]) throw FileError(FileMessage({FileTitle(names[m]), Situation::CannotRead, Reason::NotFound}));
-  }
-  const std::size_t decemberRows = rowCount[kStatementMonths];
-  for (int m = 1; m < kStatementMonths; ++m) {
-    if (rowCount[m] > decemberRows) {
-      throw FileError(MoreItemsThanDecember(FileTitle(names[m]), static_cast<int>(rowCount[m]),
-                                            FileTitle(names[kStatementMonths]), static_cast<int>(decemberRows)));
-    }
-  }
+    return static_cast<int>(r);
+  });
   return year;
 }
 

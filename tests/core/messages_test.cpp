@@ -1,4 +1,5 @@
 #include "core/messages.h"
+#include "core/tax_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -389,8 +390,34 @@ std::vector<std::string> EveryMessage() {
   for (const KeptCopyPart part : {KeptCopyPart::Copy, KeptCopyPart::Index})
     for (const int error : errors) all.push_back(InvoiceCopyNotKept(part, ReasonOfSystemError(error), error));
   all.push_back(InvoiceYearUnknown("令和8年"));
+  // --- Tax settings, the income statement form and the journal ---
+  for (const YearSettingsFile f :
+       {YearSettingsFile::ReducedRates, YearSettingsFile::ConsumptionTax, YearSettingsFile::FormHeadings}) {
+    all.push_back(YearSettingsDamaged(f));
+    all.push_back(YearSettingsUnread(f, FileMessage("/y/kamoku.dat", Situation::CannotRead, EACCES)));
+    all.push_back(YearSettingsNotSaved(f, cause));
+  }
+  all.push_back(ReducedRateRefused("abc"));
+  for (const UserHeadingFault f : {UserHeadingFault::Empty, UserHeadingFault::TooLong, UserHeadingFault::NoFreeRow,
+                                   UserHeadingFault::Unstorable, UserHeadingFault::AlreadyOnTheForm})
+    all.push_back(UserHeadingRefused(f, "諸会費", 3, "\U0001F600"));
+  all.push_back(FormAmountRefused("家事消費", "abc"));
+  all.push_back(JournalWritten("/home/yamada/Tarvelo/仕訳_2026.csv", 0));
+  all.push_back(JournalNotWritten(cause));
   return all;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    IncomeStatementForm, MessageTextTest,
+    ::testing::Values(
+        MessageCase{"JournalWrittenTellsWhereAndHowManyLines",
+                    JournalWritten("/home/yamada/Tarvelo/仕訳_2026.csv", 167400),
+                    "会計ソフト用の仕訳ファイル「/home/yamada/Tarvelo/仕訳_2026.csv」に167,400行の仕訳を書き出しました。"},
+        MessageCase{"NoFreeRowTellsHowManyTheFormHas", UserHeadingRefused(UserHeadingFault::NoFreeRow, "諸会費", 3),
+                    "収支内訳書の経費に自分で名前をつけられる科目は3つまでで、すべて使っているため、科目名「諸会費」は追加"
+                    "できません。科目は追加していません。使わない科目の項目を別の科目に変えて「登録」してから追加するか、"
+                    "雑費にまとめてください。"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageCatalogueTest, NoMessageShowsATechnicalWordOrAHiddenName) {
   const std::vector<std::string> forbidden = {"CP932", "U+", "0x", "バイト目", "±", "非数", ".tarvelo-change",
