@@ -25,13 +25,6 @@ InvoicePeriod PeriodOf(int businessYear, int month, int closingDay) {
   return {first, {businessYear, month, std::min(closingDay, lastDay)}};
 }
 
-int BusinessYearOf(const std::string& yearFolder) {
-  if (yearFolder.size() < 4 ||
-      !std::all_of(yearFolder.begin(), yearFolder.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
-    return 0;
-  return std::stoi(yearFolder.substr(0, 4));
-}
-
 std::string LongDateText(const CalendarDate& date) {
   return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
 }

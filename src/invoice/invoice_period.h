@@ -24,10 +24,6 @@ int DaysInMonth(int year, int month);
 // month before does not have leaves nothing of that month in the period.
 InvoicePeriod PeriodOf(int businessYear, int month, int closingDay);
 
-// The business year named by the first four characters of a year folder's
-// name ("2018" -> 2018); 0 when they are not four digits.
-int BusinessYearOf(const std::string& yearFolder);
-
 // "2018年5月16日", as the page prints it.
 std::string LongDateText(const CalendarDate& date);
 // "2018/05/16", as the index of the kept copies holds it.

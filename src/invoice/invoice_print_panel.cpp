@@ -11,6 +11,7 @@
 #include "invoice/invoice_copies.h"
 #include "invoice/invoice_period.h"
 #include "ledger/kind.h"
+#include "ledger/settings.h"
 #include "platform/print_document.h"
 #include "platform/printed_page_drawer.h"
 #include "platform/system_print_surface.h"

@@ -1,5 +1,6 @@
 #include "ledger/settings.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/error.h"
@@ -55,6 +56,13 @@ bool IsSafeYearFolder(const std::string& name) {
     if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;
   }
   return true;
+}
+
+int BusinessYearOf(const std::string& yearFolder) {
+  if (yearFolder.size() < 4 ||
+      !std::all_of(yearFolder.begin(), yearFolder.begin() + 4, [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return std::stoi(yearFolder.substr(0, 4));
 }
 
 std::string YearFolderFromBytes(std::string_view bytes) {

@@ -51,6 +51,9 @@ Currency TaxFactorOf(Currency taxRate);
 // not empty, not hidden (no leading "."), no path separator, no "..", no
 // drive, not absolute.
 bool IsSafeYearFolder(const std::string& name);
+// The business year named by the first four characters of a year folder's
+// name ("2018" -> 2018); 0 when they are not four digits.
+int BusinessYearOf(const std::string& yearFolder);
 
 // Reads the year folder from AppDir & "tarvelo.ini". Throws FileError with a
 // clear Japanese message when the file is missing, unreadable, damaged or
