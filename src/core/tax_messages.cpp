@@ -52,4 +52,12 @@ std::string ReducedRateRefused(const std::string& typed) {
          "もう一度「登録」を押してください。";
 }
 
+std::string ConsumptionTaxYearUnknown(const std::string& yearFolder) {
+  return "年度フォルダ「" + yearFolder +
+         "」の名前が4桁の年で始まらないため、どの年の消費税を計算するかがわかりません。消費税の計算は表示していません。"
+         "「2026」のように年で始まる年度フォルダを開いてから、もう一度「消費税」を押してください。";
+}
+
+std::string ConsumptionTaxPrintQuestion() { return "消費税の計算書を印刷します"; }
+
 }  // namespace tarvelo

@@ -28,4 +28,10 @@ std::string YearSettingsNotSaved(YearSettingsFile file, const std::string& cause
 // decimals; nothing saved.
 std::string ReducedRateRefused(const std::string& typed);
 
+// The consumption tax of a year folder whose name `yearFolder` does not begin
+// with the four digits of its year; nothing shown.
+std::string ConsumptionTaxYearUnknown(const std::string& yearFolder);
+// The question before the consumption-tax page is printed.
+std::string ConsumptionTaxPrintQuestion();
+
 }  // namespace tarvelo

@@ -63,7 +63,7 @@ void AddRateTable(std::vector<std::string>& lines, const ConsumptionTaxYear& yea
 }
 
 TextSection RatesSection(const ConsumptionTaxYear& year, const ReturnFigures& figures) {
-  TextSection s{"税率ごとの金額（1月～12月の税込金額）", {}};
+  TextSection s{kRatesHeading, {}};
   const std::size_t rateCount = year.rates.size();
   if (rateCount == 0 && !year.taxFree.any) {
     s.lines.push_back("この年の1月～12月の帳簿には金額がありません。");
@@ -84,7 +84,7 @@ TextSection RatesSection(const ConsumptionTaxYear& year, const ReturnFigures& fi
       if (!shares.empty()) shares += "・";
       shares += MonthsText(span.firstMonth, span.lastMonth) + "の分の" + std::to_string(span.percent) + "%";
     }
-    s.lines.push_back("登録番号なしの仕入・経費は、" + shares + "を一般課税の控除の対象としています。");
+    s.lines.push_back("登録番号なしの仕入・経費の控除: " + shares);
   }
   return s;
 }
@@ -103,7 +103,7 @@ std::string MarkOf(const MethodOutcome& m) {
 
 // How the simplified method's credit was found.
 std::string SimplifiedStep(const ReturnFigures& figures, const ConsumptionTaxYear& year) {
-  if (!figures.deemedRatio) return "簡易課税: " + std::string(kChooseClassMark) + "（下の「事業区分」で選び「登録」）";
+  if (!figures.deemedRatio) return "簡易課税: " + std::string(kChooseClassMark) + "（「事業区分」で選んで「登録」を押します）";
   std::string line = "簡易課税: みなし仕入率 " + Percent(*figures.deemedRatio * Fraction::Of(100));
   if (figures.classes.size() <= 1) {
     const int number = figures.classes.empty() ? *year.businessClass : figures.classes[0].number;
@@ -116,7 +116,7 @@ std::string SimplifiedStep(const ReturnFigures& figures, const ConsumptionTaxYea
 }
 
 TextSection MethodsSection(const ConsumptionTaxYear& year, const ReturnFigures& figures) {
-  TextSection s{"計算方法ごとの税額", {}};
+  TextSection s{kMethodsHeading, {}};
   std::vector<std::string> header;
   for (const MethodOutcome& m : figures.methods) header.push_back(MethodName(m.method));
   s.lines.push_back(TableLine("", kMethodLabel, header, kMethodCell));

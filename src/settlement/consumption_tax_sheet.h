@@ -14,6 +14,10 @@
 
 namespace tarvelo {
 
+// The headings of the sections, in the window and on the page.
+inline constexpr const char* kRatesHeading = "税率ごとの金額（1月～12月の税込金額）";
+inline constexpr const char* kMethodsHeading = "計算方法ごとの税額";
+
 // Marks of a method's column.
 inline constexpr const char* kCheapestMark = "◎ 最も少ない";
 inline constexpr const char* kNotThisYearMark = "この年は使えません";

@@ -165,8 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"NoRegistrationNoteIn2024", {1'100'000}, 2024, "登録した事業者は", false},
         NoteCase{"ReturnsExceedSales", {1'100'000, -108'000}, 2024, "8%: 返品・値引きが売上を上回った", true},
         NoteCase{"SharesOfTheYearForUnregisteredPurchases", {1'100'000, 0, 0, 0, 550'000}, 2026,
-                 "登録番号なしの仕入・経費は、1～9月の分の80%・10～12月の分の70%を", true},
-        NoteCase{"NoSharesWithoutUnregisteredPurchases", {1'100'000, 0, 550'000}, 2026, "登録番号なしの仕入・経費は", false},
+                 "登録番号なしの仕入・経費の控除: 1～9月の分の80%・10～12月の分の70%", true},
+        NoteCase{"NoSharesWithoutUnregisteredPurchases", {1'100'000, 0, 550'000}, 2026, "登録番号なしの仕入・経費の控除", false},
         NoteCase{"EmptyBooks", {}, 2026, "この年の1月～12月の帳簿には金額がありません。", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
