@@ -44,18 +44,19 @@ ConsumptionTaxYear ConsumptionTaxYearOf(const SettlementLedgers& ledgers, const 
       const bool taxFree = !IsTaxExclusive(row.attr) && !IsTaxInclusive(row.attr);
       const bool unregistered = k != kSalesKind && settings.isUnregistered(KeyOf(kindCode, row.name));
       const int salesClass = k == kSalesKind ? settings.classOfSales(row.name).value_or(0) : 0;
+      const MonthFactors factors = ItemMonthFactors(rates, kindCode, row.name);
+      const std::array<Currency, kMonths> rateOf = ItemMonthRates(rates, kindCode, row.name);
       for (int m = 1; m <= kStatementMonths; ++m) {
         const Currency plain = row.monthAmount[m];
         if (plain.isZero()) continue;
-        const Currency amount =
-            TotalByTaxMode(plain, row.attr, ItemTaxFactor(rates, kindCode, row.name, m), Total::WithTax);
+        const Currency amount = TotalByTaxMode(plain, row.attr, factors[m], Total::WithTax);
         if (taxFree) {
           TaxFreeYear& free = out.taxFree;
           (k == kSalesKind ? free.sales : k == kPurchasesKind ? free.purchases : free.expenses) += amount;
           free.any = true;
           continue;
         }
-        RateSums& at = SumsOf(sums, rates.itemRate(kindCode, row.name, m));
+        RateSums& at = SumsOf(sums, rateOf[static_cast<std::size_t>(m)]);
         RateYear& f = at.figures;
         if (k == kSalesKind) {
           f.sales += amount;
