@@ -1,10 +1,12 @@
 #include "settlement/consumption_tax_controls.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <iterator>
 
 #include "ledger/tax_rules.h"
 #include "platform/controls.h"
@@ -86,6 +88,11 @@ ConsumptionTaxControls BuildConsumptionTaxControls(QWidget* window) {
 
   Caption(window, "ShohizeiMethodsCaption", kMethodsHeading, 240, 4320, 6600);
   ui.methods = MakeTextView(window, QStringLiteral("ShohizeiMethods"), 240, 4620, 11520, 4200, FiguresLook());
+
+  // The settings in the order they are made, then the figures.
+  QWidget* const order[] = {ui.businessClass, ui.items->list(), ui.itemClass, ui.unregistered,
+                            ui.save,          ui.print,         ui.rates,     ui.methods};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   return ui;
 }
 
