@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kBusinessClassRecord = "事業区分";
 constexpr const char* kSalesClassRecord = "区分";
 constexpr const char* kUnregisteredRecord = "適格外";
-constexpr const char* kSalesKind = "URI";
+constexpr const char* kSalesKindCode = "URI";
 
 [[noreturn]] void Damaged() { throw FileError(YearSettingsDamaged(YearSettingsFile::ConsumptionTax)); }
 
@@ -50,7 +50,7 @@ std::string EncodeConsumptionTaxSettings(const ConsumptionTaxSettings& settings)
   }
   for (const auto& [name, number] : settings.salesClass) {
     out.text(kSalesClassRecord);
-    out.text(kSalesKind);
+    out.text(kSalesKindCode);
     out.text(name);
     out.text(std::to_string(number));
     out.endRecord();
@@ -77,7 +77,7 @@ ConsumptionTaxSettings ConsumptionTaxSettingsFromBytes(std::string_view bytes) {
     if (f[0] == kBusinessClassRecord && f.size() == 2) {
       settings.businessClass = ClassOf(f[1]);
     } else if (f[0] == kSalesClassRecord && f.size() == 4) {
-      if (UpperKindCode(f[1]) != kSalesKind || f[2].empty()) Damaged();
+      if (UpperKindCode(f[1]) != kSalesKindCode || f[2].empty()) Damaged();
       settings.salesClass[f[2]] = ClassOf(f[3]);
     } else if (f[0] == kUnregisteredRecord && f.size() == 3) {
       const std::string kind = UpperKindCode(f[1]);
@@ -103,7 +103,7 @@ std::optional<ConsumptionTaxSettings> ConsumptionTaxSettingsRenamed(const Consum
                                                                     const ItemKey& from, const ItemKey& to) {
   ConsumptionTaxSettings renamed = settings;
   bool named = false;
-  if (from.kind == kSalesKind) {
+  if (from.kind == kSalesKindCode) {
     if (const auto own = renamed.salesClass.find(from.name); own != renamed.salesClass.end()) {
       const int number = own->second;
       renamed.salesClass.erase(own);
@@ -123,7 +123,7 @@ ConsumptionTaxSettings ConsumptionTaxSettingsForNextYear(const ConsumptionTaxSet
   ConsumptionTaxSettings next;
   next.businessClass = settings.businessClass;
   for (const auto& [name, number] : settings.salesClass)
-    if (carried.contains({kSalesKind, name})) next.salesClass[name] = number;
+    if (carried.contains({kSalesKindCode, name})) next.salesClass[name] = number;
   for (const ItemKey& item : settings.unregistered)
     if (carried.contains(item)) next.unregistered.insert(item);
   return next;

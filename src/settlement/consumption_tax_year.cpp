@@ -43,7 +43,9 @@ ConsumptionTaxYear ConsumptionTaxYearOf(const SettlementLedgers& ledgers, const 
     for (const KindYear::Row& row : ledgers[k].rows) {
       const bool taxFree = !IsTaxExclusive(row.attr) && !IsTaxInclusive(row.attr);
       const bool unregistered = k != kSalesKind && settings.isUnregistered(KeyOf(kindCode, row.name));
-      const int salesClass = k == kSalesKind ? settings.classOfSales(row.name).value_or(0) : 0;
+      // Sales of an item whose class is not chosen (or not one of the six) count in [0].
+      const std::optional<int> chosen = k == kSalesKind ? settings.classOfSales(row.name) : std::nullopt;
+      const int salesClass = chosen && BusinessClassOf(*chosen) ? *chosen : 0;
       const MonthFactors factors = ItemMonthFactors(rates, kindCode, row.name);
       const std::array<Currency, kMonths> rateOf = ItemMonthRates(rates, kindCode, row.name);
       for (int m = 1; m <= kStatementMonths; ++m) {
