@@ -1,16 +1,21 @@
-// Fuzzes the readers of "tarvelo.ini", "adl.dat", "invoice.dat", "kamoku.dat" and the month-file
-// parser that sits behind them: arbitrary bytes must give a value or a
-// tarvelo::Error, never a crash; a year folder that is accepted is safe.
+// Fuzzes the readers of "tarvelo.ini", "adl.dat", "invoice.dat", the tax
+// settings "zeiritsu.dat" and "shohizei.dat", the form's headings
+// "kamoku.dat", and the month-file parser that sits behind them: arbitrary
+// bytes must give a value or a tarvelo::Error, never a crash; a year folder
+// that is accepted is safe, and accepted settings are written again as they
+// were read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/error.h"
+#include "ledger/consumption_tax_settings.h"
 #include "ledger/heading_settings.h"
 #include "ledger/invoice_settings.h"
 #include "ledger/month_table.h"
 #include "ledger/settings.h"
+#include "ledger/tax_rates.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -32,6 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tarvelo::InvoiceSettings again =
         tarvelo::InvoiceSettingsFromBytes(tarvelo::EncodeInvoiceSettings(invoice));
     if (again.RegNo != invoice.RegNo || again.Content != invoice.Content) std::abort();
+  } catch (const tarvelo::Error&) {
+  }
+  try {
+    const tarvelo::ReducedRateSettings reduced = tarvelo::ReducedRatesFromBytes(bytes);
+    const tarvelo::ReducedRateSettings again =
+        tarvelo::ReducedRatesFromBytes(tarvelo::EncodeReducedRates(reduced));
+    if (!again.sameAs(reduced)) std::abort();
+  } catch (const tarvelo::Error&) {
+  }
+  try {
+    const tarvelo::ConsumptionTaxSettings tax = tarvelo::ConsumptionTaxSettingsFromBytes(bytes);
+    const tarvelo::ConsumptionTaxSettings again =
+        tarvelo::ConsumptionTaxSettingsFromBytes(tarvelo::EncodeConsumptionTaxSettings(tax));
+    if (!again.sameAs(tax)) std::abort();
   } catch (const tarvelo::Error&) {
   }
   try {

@@ -1,5 +1,6 @@
 #include "core/fixed_field.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tarvelo {
@@ -82,6 +83,18 @@ std::string_view FirstPositions(std::string_view utf8, std::size_t positions) {
     i = c.next;
   }
   return utf8.substr(0, i);
+}
+
+std::string LeftInPositions(std::string_view utf8, std::size_t positions) {
+  std::string out(utf8);
+  out.append(positions - std::min(PrintedWidth(utf8), positions), ' ');
+  return out;
+}
+
+std::string RightInPositions(std::string_view utf8, std::size_t positions) {
+  std::string out(positions - std::min(PrintedWidth(utf8), positions), ' ');
+  out += utf8;
+  return out;
 }
 
 std::string NumberText(long long value) {

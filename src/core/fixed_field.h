@@ -22,6 +22,12 @@ std::size_t PrintedWidth(std::string_view utf8);
 // character that would only half fit is left out.
 std::string_view FirstPositions(std::string_view utf8, std::size_t positions);
 
+// Padded with blanks on the right (LeftInPositions) or the left
+// (RightInPositions) to `positions` printed positions; a text wider than that
+// is kept whole, never cut.
+std::string LeftInPositions(std::string_view utf8, std::size_t positions);
+std::string RightInPositions(std::string_view utf8, std::size_t positions);
+
 // Text of a number as the files and labels show it: a non-negative number
 // gets one leading blank ("5" -> " 5"), a negative one its minus sign.
 std::string NumberText(long long value);

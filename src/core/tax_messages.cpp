@@ -93,4 +93,12 @@ std::string JournalNotWritten(const std::string& cause) {
   return "会計ソフト用の仕訳ファイルは書き出していません。\n" + cause;
 }
 
+std::string ConsumptionTaxYearUnknown(const std::string& yearFolder) {
+  return "年度のフォルダー「" + yearFolder +
+         "」の名前が4桁の年で始まらないため、どの年の消費税を計算するかが分かりません。消費税の計算は表示していません。"
+         "開始画面で、「2026」のように年の名前の年度のフォルダーを選んでください。";
+}
+
+std::string ConsumptionTaxPrintQuestion() { return "消費税の計算書を印刷します"; }
+
 }  // namespace tarvelo

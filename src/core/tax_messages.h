@@ -44,4 +44,10 @@ std::string JournalWritten(const std::string& filePath, long long lines);
 // The journal was not written; `cause` is the message of what failed.
 std::string JournalNotWritten(const std::string& cause);
 
+// The consumption tax of a year folder whose name `yearFolder` does not begin
+// with the four digits of its year; nothing shown.
+std::string ConsumptionTaxYearUnknown(const std::string& yearFolder);
+// The question before the consumption-tax page is printed.
+std::string ConsumptionTaxPrintQuestion();
+
 }  // namespace tarvelo

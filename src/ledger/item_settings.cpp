@@ -5,6 +5,7 @@
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "ledger/consumption_tax_settings.h"
 #include "ledger/heading_settings.h"
 #include "ledger/tax_rates.h"
 
@@ -26,6 +27,17 @@ std::string ReducedRatesNextYear(std::string_view bytes, const std::set<ItemKey>
   return EncodeReducedRates(ReducedRatesForNextYear(ReducedRatesFromBytes(bytes), carried));
 }
 
+std::optional<std::string> ConsumptionTaxRenamed(std::string_view bytes, const ItemKey& from, const ItemKey& to) {
+  std::optional<ConsumptionTaxSettings> renamed =
+      ConsumptionTaxSettingsRenamed(ConsumptionTaxSettingsFromBytes(bytes), from, to);
+  if (!renamed) return std::nullopt;
+  return EncodeConsumptionTaxSettings(*renamed);
+}
+
+std::string ConsumptionTaxNextYear(std::string_view bytes, const std::set<ItemKey>& carried) {
+  return EncodeConsumptionTaxSettings(ConsumptionTaxSettingsForNextYear(ConsumptionTaxSettingsFromBytes(bytes), carried));
+}
+
 std::optional<std::string> FormHeadingsRenamed(std::string_view bytes, const ItemKey& from, const ItemKey& to) {
   FormHeadingSettings settings = FormHeadingsFromBytes(bytes);
   if (!RenameItemHeading(settings, from, to)) return std::nullopt;
@@ -38,6 +50,7 @@ std::string FormHeadingsNextYear(std::string_view bytes, const std::set<ItemKey>
 
 constexpr ItemSettingsFile kItemSettingsFiles[] = {
     {kReducedRatesFileName, nullptr, ReducedRatesNextYear},
+    {kConsumptionTaxFileName, ConsumptionTaxRenamed, ConsumptionTaxNextYear},
     {kFormHeadingsFileName, FormHeadingsRenamed, FormHeadingsNextYear},
 };
 

@@ -51,7 +51,6 @@ Currency TaxFactorOf(Currency taxRate);
 // not empty, not hidden (no leading "."), no path separator, no "..", no
 // drive, not absolute.
 bool IsSafeYearFolder(const std::string& name);
-
 // Reads the year folder from AppDir & "tarvelo.ini". Throws FileError with a
 // clear Japanese message when the file is missing, unreadable, damaged or
 // names an unsafe folder.

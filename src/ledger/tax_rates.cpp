@@ -145,10 +145,19 @@ Currency ItemTaxFactor(const TaxRates& rates, const std::string& kindCode, const
   return rates.standardFactor_;
 }
 
+// The item is looked up once for the whole year: a view adds up every item
+// of a kind month by month.
 MonthFactors ItemMonthFactors(const TaxRates& rates, const std::string& kindCode, const std::string& name) {
-  std::array<Currency, kMonths> factors;
-  for (int m = 0; m < kMonths; ++m) factors[static_cast<std::size_t>(m)] = ItemTaxFactor(rates, kindCode, name, m);
-  return factors;
+  if (rates.isReduced(kindCode, name)) return rates.reducedFactor_;
+  return rates.standardFactor_;
+}
+
+std::array<Currency, kMonths> ItemMonthRates(const TaxRates& rates, const std::string& kindCode,
+                                             const std::string& name) {
+  std::array<Currency, kMonths> rate;
+  const bool reduced = rates.isReduced(kindCode, name);
+  for (int m = 0; m < kMonths; ++m) rate[static_cast<std::size_t>(m)] = reduced ? rates.reducedRate(m) : rates.standardRate();
+  return rate;
 }
 
 }  // namespace tarvelo

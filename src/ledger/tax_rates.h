@@ -89,6 +89,8 @@ class TaxRates {
  private:
   friend Currency ItemTaxFactor(const TaxRates& rates, const std::string& kindCode, const std::string& name,
                                 int month);
+  friend struct MonthFactors ItemMonthFactors(const TaxRates& rates, const std::string& kindCode,
+                                              const std::string& name);
   Currency standardRate_;
   Currency standardFactor_;
   std::shared_ptr<const std::set<ItemKey>> reducedItems_;  // null when no item is reduced
@@ -105,6 +107,9 @@ struct MonthFactors {
 };
 // The factors of an item through the year, each as ItemTaxFactor gives it.
 MonthFactors ItemMonthFactors(const TaxRates& rates, const std::string& kindCode, const std::string& name);
+// The rates in percent of an item through the year, each as itemRate gives it.
+std::array<Currency, kMonths> ItemMonthRates(const TaxRates& rates, const std::string& kindCode,
+                                             const std::string& name);
 
 // The tax factor of an item in month index `month` (0 .. 12): for a reduced
 // item its month's reduced rate / 100 + 1, taken to Currency exactly as the

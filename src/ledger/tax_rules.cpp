@@ -15,11 +15,13 @@ constexpr TaxSplit kTaxSplits[] = {
     {{2019, 10}, {78, 100}, {22, 78}},
 };
 
+constexpr YearMonth kInvoiceSystemStart = {2023, 10};
+
 // The transitional credit for purchases from sellers without a registration
 // number, as amended by the 2026 tax reform.
 constexpr CreditShareStep kUnregisteredShares[] = {
     {{0, 1}, 100},      // before the invoice system: all of it
-    {{2023, 10}, 80},   // October 2023 .. September 2026
+    {kInvoiceSystemStart, 80},  // October 2023 .. September 2026
     {{2026, 10}, 70},   // October 2026 .. September 2028
     {{2028, 10}, 50},   // October 2028 .. September 2030
     {{2030, 10}, 30},   // October 2030 .. September 2031
@@ -56,6 +58,10 @@ std::optional<TaxSplit> TaxSplitIn(YearMonth month) {
   if (!split) return std::nullopt;
   return *split;
 }
+
+std::span<const TaxSplit> TaxSplits() { return kTaxSplits; }
+
+YearMonth InvoiceSystemStart() { return kInvoiceSystemStart; }
 
 std::span<const CreditShareStep> UnregisteredCreditShares() { return kUnregisteredShares; }
 

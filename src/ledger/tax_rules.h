@@ -45,6 +45,13 @@ struct TaxSplit {
 };
 // The split in force in `month`, or nullopt before the first the table knows.
 std::optional<TaxSplit> TaxSplitIn(YearMonth month);
+// Every split the table knows, the earliest first.
+std::span<const TaxSplit> TaxSplits();
+
+// The month the invoice system began: from then on a registered business owes
+// tax, and purchases from sellers without a registration number are credited
+// only in part.
+YearMonth InvoiceSystemStart();
 
 // The share in percent of the tax in a purchase from a seller without a
 // registration number that the general method credits, by the month of the

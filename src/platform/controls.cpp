@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -120,6 +121,18 @@ QListWidget* MakeList(QWidget* parent, const QString& name, double x, double y, 
   SetColourOf(list, QPalette::Base, look.fill);
   SetColourOf(list, QPalette::Text, look.text);
   return list;
+}
+
+QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name, double x, double y, double width, double height,
+                             const Look& look) {
+  auto* view = new QPlainTextEdit(parent);
+  ShapeControl(view, name, x, y, width, height, look);
+  view->setReadOnly(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  SetColourOf(view, QPalette::Base, look.fill);
+  SetColourOf(view, QPalette::Text, look.text);
+  return view;
 }
 
 QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption, double x, double y,

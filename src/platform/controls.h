@@ -20,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -74,6 +75,12 @@ Box* MakeBox(QWidget* parent, const QString& name, double x, double y, double wi
 // A list of lines (QListWidget) that takes one line at a time.
 QListWidget* MakeList(QWidget* parent, const QString& name, double x, double y, double width, double height,
                       const Look& look = {});
+
+// Lines of text that the user can read, select and copy but not change
+// (QPlainTextEdit, read-only), kept as they are: no line is wrapped, so the
+// columns of a table in a fixed-pitch `look.font` stay in line.
+QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name, double x, double y, double width, double height,
+                             const Look& look = {});
 
 // A command button.
 QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption, double x, double y,

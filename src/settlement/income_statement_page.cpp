@@ -46,13 +46,6 @@ constexpr double kFooterRuleY = 15800;
 
 std::string Figure(Currency amount) { return RightAligned(Format(amount, "#,##0"), kFigureField); }
 
-// `text` after blanks that make it `positions` wide (a full-width character
-// takes two).
-std::string RightInPositions(std::string_view text, std::size_t positions) {
-  const std::size_t width = PrintedWidth(text);
-  return std::string(width < positions ? positions - width : 0, ' ') + std::string(text);
-}
-
 // The line after which the form starts a new block.
 bool EndsBlock(IncomeLineId id) {
   return id == IncomeLineId::IncomeTotal || id == IncomeLineId::GrossProfit || id == IncomeLineId::ExpenseTotal;

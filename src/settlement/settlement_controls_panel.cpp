@@ -139,6 +139,9 @@ SettlementControls BuildSettlementControls(QWidget* page) {
   QWidget::setTabOrder(ui.lists[0], ui.lists[1]);
   QWidget::setTabOrder(ui.lists[1], ui.lists[2]);
 
+  ui.consumptionTax = MakeCommandButton(page, "ComShohizei", Utf8("消費税"), 8160, 45, 1560, 330);
+  QWidget::setTabOrder(ui.lists[2], ui.consumptionTax);
+
   ui.prompt = MakeLabel(page, "Label100", {}, 3720, 7640, 7335, 210,
                         Look()
                             .withFont(JapaneseFont(kPMincho, 11.25))

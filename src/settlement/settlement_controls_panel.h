@@ -18,6 +18,9 @@ namespace tarvelo {
 struct SettlementControls {
   QPushButton* show = nullptr;   // Command12 "表　示" / "再表示"
   QPushButton* print = nullptr;  // Command15 "決算印刷"
+  // ComShohizei "消費税": the window of the year's consumption tax, in the free
+  // space right of the tab captions (the page covers the whole tab control).
+  QPushButton* consumptionTax = nullptr;
 
   // Label59 .. Label67, element month - 1: the month grid by column.
   std::array<std::array<QLabel*, kStatementMonths>, kGridColumns> grid{};

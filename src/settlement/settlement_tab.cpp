@@ -12,6 +12,8 @@
 #include "core/error.h"
 #include "core/messages.h"
 #include "core/number_format.h"
+#include "core/tax_messages.h"
+#include "core/calendar.h"
 #include "platform/print_document.h"
 #include "platform/printed_page_drawer.h"
 #include "platform/utf8.h"
@@ -51,6 +53,7 @@ void SettlementTab::build() {
   ui_ = BuildSettlementControls(this);
   connect(ui_.show, &QPushButton::clicked, this, &SettlementTab::display);
   connect(ui_.print, &QPushButton::clicked, this, &SettlementTab::printStatement);
+  connect(ui_.consumptionTax, &QPushButton::clicked, this, &SettlementTab::openConsumptionTax);
   ui_.opening->installEventFilter(this);
   ui_.closing->installEventFilter(this);
 }
@@ -208,6 +211,25 @@ void SettlementTab::printStatement() {
     return;
   }
   PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
+}
+
+// --- the consumption tax --------------------------------------------------------
+
+void SettlementTab::openConsumptionTax() {
+  const int year = BusinessYearOf(state_.settings.YearFolder);
+  if (year == 0) {
+    dialogs_.message(Utf8(ConsumptionTaxYearUnknown(state_.settings.YearFolder)), Buttons::Ok, Icon::Warning);
+    return;
+  }
+  if (consumptionTax_) {
+    consumptionTax_->refresh(state_.Rates());
+  } else {
+    consumptionTax_ = new ConsumptionTaxWindow(state_.DataDir(), year, state_.Rates(), dialogs_, printSurfaces_, this);
+    consumptionTax_->show();
+    consumptionTax_->open();
+  }
+  consumptionTax_->raise();
+  consumptionTax_->activateWindow();
 }
 
 }  // namespace tarvelo

@@ -4,8 +4,11 @@
 // grid, the year totals and margins, the tax due and the ranked items; the
 // user then confirms the opening and the closing inventory with Enter, and
 // "決算印刷" prints the statement with what the tab shows.
+#include <QPointer>
+
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
+#include "settlement/consumption_tax_window.h"
 #include "settlement/settlement_controls_panel.h"
 #include "settlement/statement.h"
 #include "tab/main_state.h"
@@ -28,6 +31,9 @@ class SettlementTab : public TabPage {
   void enterOpeningInventory();
   void enterClosingInventory();
   void printStatement();
+  // "消費税": opens the window of the year's consumption tax, or raises the
+  // open one with the books read afresh.
+  void openConsumptionTax();
 
   // The pre-tax profit from the two boxes as they stand, shown in Label79.
   // False (after a message, with nothing changed) when a figure is too large.
@@ -44,6 +50,8 @@ class SettlementTab : public TabPage {
   // The settlement state of the last display.
   Statement statement_;
   Currency PreTaxProfit;
+
+  QPointer<ConsumptionTaxWindow> consumptionTax_;  // null while closed
 };
 
 }  // namespace tarvelo

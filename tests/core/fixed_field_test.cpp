@@ -55,6 +55,24 @@ TEST(FixedFieldTest, FirstPositionsCutsByPrintedWidth) {
   for (const auto& c : cases) EXPECT_EQ(FirstPositions(c.text, c.positions), c.kept) << c.text << " in " << c.positions;
 }
 
+TEST(FixedFieldTest, InPositionsPadsByPrintedWidthAndNeverCuts) {
+  const struct {
+    const char* text;
+    std::size_t positions;
+    const char* right;
+    const char* left;
+  } cases[] = {
+      {"売上", 8, "    売上", "売上    "},
+      {"ｱｵﾊﾞ1", 6, " ｱｵﾊﾞ1", "ｱｵﾊﾞ1 "},
+      {"1,234,567", 5, "1,234,567", "1,234,567"},
+      {"", 2, "  ", "  "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RightInPositions(c.text, c.positions), c.right) << c.text << " in " << c.positions;
+    EXPECT_EQ(LeftInPositions(c.text, c.positions), c.left) << c.text << " in " << c.positions;
+  }
+}
+
 TEST(FixedFieldTest, NumberTextGivesABlankOrAMinus) {
   EXPECT_EQ(NumberText(5), " 5");
   EXPECT_EQ(NumberText(0), " 0");

@@ -2,12 +2,16 @@
 // a control, and option groups emptied without a click.
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/twips.h"
@@ -69,6 +73,22 @@ TEST(MakeBox, TakesItsPlaceFontAlignmentAndColours) {
   EXPECT_EQ(box->alignment(), Qt::AlignRight);
   EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::cyan));
   EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::blue));
+}
+
+TEST(MakeTextView, ShowsLinesToSelectAndCopyButNotToChange) {
+  QWidget parent;
+  QPlainTextEdit* view = MakeTextView(&parent, QStringLiteral("ShohizeiRates"), 240, 900, 6600, 3260);
+  EXPECT_EQ(view->geometry(), TwipsRect(240, 900, 6600, 3260));
+  const QString lines = QString::fromUtf8("税率          10%\n売上    8,765,432");
+  view->setPlainText(lines);
+  view->setFocus();
+  QTest::keyClicks(view, QStringLiteral("12"));
+  QTest::keyClick(view, Qt::Key_Delete);
+  EXPECT_EQ(view->toPlainText(), lines);
+  EXPECT_EQ(view->lineWrapMode(), QPlainTextEdit::NoWrap) << "a long line keeps its columns";
+  view->selectAll();
+  view->copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), lines);
 }
 
 TEST(ClearOptionGroup, UnchecksEveryButtonWithoutAClickAndKeepsTheGroupExclusive) {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Label99", 9000, 4920, 1815, 375}, PlaceCase{"List5", 3480, 5160, 2295, 2400},
                       PlaceCase{"List6", 6120, 5160, 2295, 2400}, PlaceCase{"List7", 8760, 5160, 2295, 2400},
                       PlaceCase{"Label100", 3720, 7640, 7335, 210}, PlaceCase{"Command12", 480, 7320, 1118, 345},
-                      PlaceCase{"Command15", 2040, 7320, 1118, 345}),
+                      PlaceCase{"Command15", 2040, 7320, 1118, 345}, PlaceCase{"ComShohizei", 8160, 45, 1560, 330}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name)

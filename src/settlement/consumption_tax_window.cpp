@@ -1,0 +1,173 @@
+#include "settlement/consumption_tax_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/error.h"
+#include "core/messages.h"
+#include "core/tax_messages.h"
+#include "platform/print_document.h"
+#include "platform/printed_page_drawer.h"
+#include "platform/twips.h"
+#include "platform/utf8.h"
+#include "settlement/consumption_tax_return.h"
+#include "settlement/consumption_tax_year.h"
+#include "settlement/item_picker.h"
+#include "settlement/item_rows.h"
+
+namespace tarvelo {
+
+namespace {
+
+constexpr const char* kWhat = "消費税の計算";
+constexpr const char* kDocumentName = "消費税の計算書";
+
+QString Lines(const TextSection& section) {
+  QString text;
+  for (const std::string& line : section.lines) text += Utf8(line) + QLatin1Char('\n');
+  text.chop(1);
+  return text;
+}
+
+QString CannotShowMessage(const std::exception& e) {
+  const bool tooLarge = dynamic_cast<const CurrencyOverflow*>(&e) != nullptr;
+  return Utf8(CannotShow(kWhat, tooLarge ? SumOutOfRange("売上・仕入・経費") : std::string(e.what())));
+}
+
+}  // namespace
+
+ConsumptionTaxWindow::ConsumptionTaxWindow(std::string dataDir, int year, TaxRates rates, Dialogs& dialogs,
+                                           PrintSurfaceFactory printSurfaces, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      dataDir_(std::move(dataDir)),
+      year_(year),
+      rates_(std::move(rates)),
+      dialogs_(dialogs),
+      printSurfaces_(std::move(printSurfaces)) {
+  setObjectName(QStringLiteral("Shohizei"));
+  setWindowTitle(Utf8(kWhat));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(TwipsSize(kConsumptionTaxWindowWidth, kConsumptionTaxWindowHeight));
+  ui_ = BuildConsumptionTaxControls(this);
+  ui_.heading->setText(Utf8(std::to_string(year_) + "年分の消費税"));
+  connect(ui_.businessClass, &QComboBox::activated, this, &ConsumptionTaxWindow::chooseBusinessClass);
+  connect(ui_.itemClass, &QComboBox::activated, this, &ConsumptionTaxWindow::chooseItemClass);
+  connect(ui_.unregistered, &QCheckBox::clicked, this, &ConsumptionTaxWindow::markUnregistered);
+  connect(ui_.items, &ItemPicker::itemChosen, this, &ConsumptionTaxWindow::showChosenItem);
+  connect(ui_.save, &QPushButton::clicked, this, &ConsumptionTaxWindow::save);
+  connect(ui_.print, &QPushButton::clicked, this, &ConsumptionTaxWindow::print);
+}
+
+void ConsumptionTaxWindow::open() {
+  inForce_ = ReadConsumptionTaxSettings(dataDir_);
+  if (!inForce_.problem.empty()) dialogs_.message(Utf8(inForce_.problem), Buttons::Ok, Icon::Warning);
+  edited_ = inForce_;
+  showSettings();
+  readBooks();
+  showFigures();
+}
+
+void ConsumptionTaxWindow::refresh(const TaxRates& rates) {
+  rates_ = rates;
+  readBooks();
+  showFigures();
+}
+
+void ConsumptionTaxWindow::readBooks() {
+  try {
+    books_ = ReadSettlementLedgers(dataDir_);
+  } catch (const std::exception& e) {
+    books_.reset();
+    dialogs_.message(CannotShowMessage(e), Buttons::Ok, Icon::Warning);
+  }
+  ui_.items->setItems(books_ ? ItemsOfBooks(*books_) : std::vector<ItemKey>{});
+}
+
+void ConsumptionTaxWindow::showFigures() {
+  sheet_.reset();
+  if (books_) {
+    try {
+      const ConsumptionTaxYear year = ConsumptionTaxYearOf(*books_, rates_, inForce_, year_);
+      sheet_ = SheetOf(year, ComputeReturn(year), inForce_);
+    } catch (const std::exception& e) {
+      dialogs_.message(CannotShowMessage(e), Buttons::Ok, Icon::Warning);
+    }
+  }
+  ui_.rates->setPlainText(sheet_ ? Lines(sheet_->rates) : QString());
+  ui_.methods->setPlainText(sheet_ ? Lines(sheet_->methods) : QString());
+  ui_.print->setEnabled(sheet_.has_value());
+}
+
+void ConsumptionTaxWindow::showSettings() {
+  ui_.businessClass->setCurrentIndex(edited_.businessClass ? *edited_.businessClass - 1 : -1);
+  showChosenItem();
+}
+
+void ConsumptionTaxWindow::showChosenItem() {
+  const std::optional<ItemKey> item = ui_.items->chosen();
+  if (!item) return;
+  if (item->kind == "URI") {
+    const auto own = edited_.salesClass.find(item->name);
+    ui_.itemClass->setCurrentIndex(own == edited_.salesClass.end() ? 0 : own->second);
+  } else {
+    ui_.unregistered->setChecked(edited_.isUnregistered(*item));
+  }
+}
+
+void ConsumptionTaxWindow::chooseBusinessClass(int index) {
+  if (index >= 0) edited_.businessClass = index + 1;
+}
+
+void ConsumptionTaxWindow::chooseItemClass(int index) {
+  const std::optional<ItemKey> item = ui_.items->chosen();
+  if (!item) return;
+  if (index <= 0)
+    edited_.salesClass.erase(item->name);
+  else
+    edited_.salesClass[item->name] = index;
+}
+
+void ConsumptionTaxWindow::markUnregistered(bool unregistered) {
+  const std::optional<ItemKey> item = ui_.items->chosen();
+  if (!item) return;
+  if (unregistered)
+    edited_.unregistered.insert(*item);
+  else
+    edited_.unregistered.erase(*item);
+}
+
+void ConsumptionTaxWindow::save() {
+  try {
+    // A year folder not yet made gets made, as the other settings do.
+    std::error_code ignored;
+    std::filesystem::create_directories(dataDir_, ignored);
+    WriteConsumptionTaxSettings(dataDir_, edited_);
+  } catch (const SavedUnconfirmed& e) {
+    dialogs_.message(Utf8(e.what()), Buttons::Ok, Icon::Warning);  // the new file is in place: it is in force
+  } catch (const Error& e) {
+    dialogs_.message(Utf8(YearSettingsNotSaved(YearSettingsFile::ConsumptionTax, e.what())), Buttons::Ok,
+                     Icon::Warning);
+    return;
+  }
+  edited_.problem.clear();
+  inForce_ = edited_;
+  showFigures();
+}
+
+void ConsumptionTaxWindow::print() {
+  if (!sheet_) return;
+  if (dialogs_.message(Utf8(ConsumptionTaxPrintQuestion()), Buttons::OkCancel) != kAnswerOk) return;
+  const std::string date = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+  const PrintedPage page = ConsumptionTaxPage(*sheet_, year_, date);
+  PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName),
+                [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
+}
+
+}  // namespace tarvelo
