@@ -207,9 +207,8 @@ namespace {
 // takeaway of 1,000 adds 1,080, in April 1,010; tax-inclusive amounts count
 // as recorded.
 TEST(ReducedRateDailyProfit, EachItemAtItsRateOfTheMonth) {
-  fixtures::TempAppDir app;
-  const std::string dir = app.yearDir("2027");
-  fixtures::WriteReducedCafe(dir);
+  const fixtures::TempAppDir app;
+  const std::string dir = fixtures::ReducedCafeYear(app);
   MonthTable table;
   std::string selMonth;
   for (const auto& [month, sales] : {std::pair{3, "3,260 "}, std::pair{4, "3,190 "}}) {

@@ -147,9 +147,8 @@ namespace {
 
 // A reduced item's bars and total at its rate of each month.
 TEST(ReducedRateTrend, BarsAndTotalAtEachMonthsRate) {
-  fixtures::TempAppDir app;
-  const std::string dir = app.yearDir("2027");
-  fixtures::WriteReducedCafe(dir);
+  const fixtures::TempAppDir app;
+  const std::string dir = fixtures::ReducedCafeYear(app);
   YearLedger year;
   MonthTable table;
   table.FileKind = "uri";

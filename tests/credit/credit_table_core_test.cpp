@@ -217,9 +217,8 @@ namespace {
 // March (and in the previous December), 1 % from April; the totals of the
 // credit items follow.
 TEST(ReducedRateCredit, EachMonthAtTheItemsRateOfThatMonth) {
-  fixtures::TempAppDir app;
-  const std::string dir = app.yearDir("2027");
-  fixtures::WriteReducedCafe(dir);
+  const fixtures::TempAppDir app;
+  const std::string dir = fixtures::ReducedCafeYear(app);
   MonthTable shared;
   const CreditTable table = LoadCreditTable(shared, dir, "uri", 2, fixtures::ReducedCafeRates());
   EXPECT_EQ(table.month[0].amount, Yen(1080));

@@ -205,9 +205,8 @@ namespace {
 // posted in April is received as 1,010, in March as 1,080; the month total
 // counts every item at its own rate.
 TEST(ReducedRatePosting, SettledAmountsAndMonthTotalAtTheMonthsRate) {
-  fixtures::TempAppDir app;
-  const std::string dir = app.yearDir("2027");
-  fixtures::WriteReducedCafe(dir);
+  const fixtures::TempAppDir app;
+  const std::string dir = fixtures::ReducedCafeYear(app);
   MonthTable table;
   for (const auto& [month, settled, total] : {std::tuple{"-3", 1080, 3260 + 1080}, std::tuple{"-4", 1010, 3190 + 1010}}) {
     const PostTarget target{"URI", month, 4, "テイクアウト"};

@@ -292,9 +292,8 @@ namespace {
 // 3 x 80 + 9 x 10 of the reduced takeaway, 3 x 80 + 9 x 10 in the boxed
 // lunches; less 330 in the vegetables and 1,200 in the electricity.
 TEST(ReducedRateStatement, MonthTotalsAndTaxDueAtEachMonthsRate) {
-  fixtures::TempAppDir app;
-  const std::string dir = app.yearDir("2027");
-  fixtures::WriteReducedCafe(dir);
+  const fixtures::TempAppDir app;
+  const std::string dir = fixtures::ReducedCafeYear(app);
   const Statement s = ComputeStatement(ReadSettlementLedgers(dir), fixtures::ReducedCafeRates());
   EXPECT_EQ(s.StmtMonthTotal[kSalesKind][3], C(3260));
   EXPECT_EQ(s.StmtMonthTotal[kSalesKind][4], C(3190));

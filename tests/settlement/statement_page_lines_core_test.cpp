@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "core/fixed_field.h"
+#include "fixtures/page_replay.h"
 
 namespace tarvelo {
 namespace {
@@ -86,44 +87,8 @@ TEST(TotalRow, FieldsOfTheYear) {
 
 // --- the page ----------------------------------------------------------------------------
 
-struct Printed {
-  double x, y, size;
-  std::string text;
-};
-
-// Replays the page as a surface would: each text with the font size in force,
-// each rule with the width in force.
-struct Replay {
-  explicit Replay(const PrintedPage& page) {
-    double size = 0;
-    int width = 1;
-    for (const PageElement& element : page.elements()) {
-      if (const auto* font = std::get_if<PageFontName>(&element)) {
-        fonts.push_back(font->family);
-      } else if (const auto* fontSize = std::get_if<PageFontSize>(&element)) {
-        size = fontSize->points;
-      } else if (const auto* drawWidth = std::get_if<PageDrawWidth>(&element)) {
-        width = drawWidth->pixels;
-      } else if (const auto* text = std::get_if<PageText>(&element)) {
-        printed.push_back({text->x, text->y, size, text->text});
-      } else if (const auto* line = std::get_if<PageLine>(&element)) {
-        rules.push_back({line->x1, line->y1, line->x2, line->y2, width});
-      }
-    }
-  }
-  const Printed* at(double x, double y) const {
-    for (const Printed& p : printed)
-      if (p.x == x && p.y == y) return &p;
-    return nullptr;
-  }
-  struct Rule {
-    double x1, y1, x2, y2;
-    int width;
-  };
-  std::vector<std::string> fonts;
-  std::vector<Printed> printed;
-  std::vector<Rule> rules;
-};
+using fixtures::Printed;
+using fixtures::Replay;
 
 SettlementPageInput Input() {
   SettlementPageInput in;
