@@ -48,9 +48,7 @@ std::string Yen(Currency amount, std::size_t width = kRateAmountWidth) {
 }
 
 // `label` padded with blanks to the label column, counted in printed positions.
-std::string RateLabel(const std::string& label) {
-  return label + std::string(kRateLabelWidth - std::min(PrintedWidth(label), kRateLabelWidth), ' ');
-}
+std::string RateLabel(const std::string& label) { return LeftInPositions(label, kRateLabelWidth); }
 
 std::string Percent(Currency rate) { return Format(rate, "0.##") + "%"; }
 
