@@ -1,6 +1,5 @@
 #include "invoice/invoice_page.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/error.h"
