@@ -105,9 +105,11 @@ std::string ReducedRateSummary(const ReducedRateSettings& settings) {
     const bool last = m + 1 == kMonths;
     if (!last && settings.rate[static_cast<std::size_t>(m) + 1] == settings.rate[static_cast<std::size_t>(m)])
       continue;
-    if (first > 1) line += "・";
-    line += first == m ? std::to_string(m) + "月" : std::to_string(first) + "～" + std::to_string(m) + "月";
-    line += " " + Format(settings.rate[static_cast<std::size_t>(m)], "0.##") + "%";
+    // Appended piece by piece: a literal before a temporary string is what
+    // the optimised build takes for an overlapping copy.
+    if (first > 1) line.append("・");
+    if (first < m) line.append(std::to_string(first)).append("～");
+    line.append(std::to_string(m)).append("月 ").append(Format(settings.rate[static_cast<std::size_t>(m)], "0.##")).append("%");
     first = m + 1;
   }
   return line;
