@@ -17,7 +17,14 @@ namespace {
 
 const std::array<const char*, 6> kAttrs = {"外掛20日", "内現**", "無掛月末", "外現**", "内掛5日", "無現**"};
 
-std::vector<MonthRow> MonthRows(int kindIndex, int month) {
+// The day a credit item's month is settled on: "外掛20日" the 20th,
+// "無掛月末" the last (day 31 stands for it in every month).
+int ClosingDay(const std::string& attr) {
+  const std::string day = attr.substr(std::string("外掛").size());
+  return day == "月末" ? kDays : std::stoi(day);
+}
+
+std::vector<MonthRow> MonthRows(int kindIndex, int month, Settling settling) {
   std::vector<MonthRow> rows(kMaxRows);
   for (int r = 0; r < kMaxRows; ++r) {
     MonthRow& row = rows[r];
@@ -31,18 +38,25 @@ std::vector<MonthRow> MonthRows(int kindIndex, int month) {
       row.amount[d] = Currency::fromRaw(d % 13 == 0 ? -raw : raw);
       row.settled[d] = Currency::fromRaw(raw + raw / 20);
     }
+    if (settling == Settling::OnClosingDay && IsCredit(row.attr)) {
+      // The month's amounts, all at once.
+      Currency month;
+      for (int d = 1; d <= kDays; ++d) month += row.amount[d];
+      row.settled = {};
+      row.settled[ClosingDay(row.attr)] = month;
+    }
   }
   return rows;
 }
 
 }  // namespace
 
-void GenerateLargestYearFolder(const std::filesystem::path& dataDir) {
+void GenerateLargestYearFolder(const std::filesystem::path& dataDir, Settling settling) {
   std::filesystem::create_directories(dataDir);
   const std::array<const char*, 3> kinds = {"uri", "shi", "kei"};
   for (int k = 0; k < 3; ++k)
     for (int m = 0; m < kMonths; ++m)
-      WriteWholeFile(dataDir / MonthFileName(MonthSuffix(m), kinds[k]), EncodeMonthFile(MonthRows(k, m)));
+      WriteWholeFile(dataDir / MonthFileName(MonthSuffix(m), kinds[k]), EncodeMonthFile(MonthRows(k, m, settling)));
   UserInfo info;
   info.UserCompany = "タルヴェロ商店";
   info.UserAddress = "東京都千代田区1-1-1";
@@ -61,13 +75,19 @@ std::filesystem::path TemporaryParent() {
 }
 }  // namespace
 
-const std::string& TemporaryLargestYearFolder() {
-  static const std::string dir = [] {
+const std::string& TemporaryLargestYearFolder(Settling settling) {
+  static const std::string everyDay = [] {
     const std::filesystem::path d = TemporaryParent() / "2003";
-    GenerateLargestYearFolder(d);
+    GenerateLargestYearFolder(d, Settling::EveryDay);
     return d.string() + "/";
   }();
-  return dir;
+  if (settling == Settling::EveryDay) return everyDay;
+  static const std::string onClosingDay = [] {
+    const std::filesystem::path d = TemporaryParent() / "settled_on_closing_day" / "2003";
+    GenerateLargestYearFolder(d, Settling::OnClosingDay);
+    return d.string() + "/";
+  }();
+  return onClosingDay;
 }
 
 void RemoveTemporaryYearFolder() {

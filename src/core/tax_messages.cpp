@@ -93,12 +93,27 @@ std::string JournalNotWritten(const std::string& cause) {
   return "会計ソフト用の仕訳ファイルは書き出していません。\n" + cause;
 }
 
-std::string ConsumptionTaxYearUnknown(const std::string& yearFolder) {
-  return "年度のフォルダー「" + yearFolder +
-         "」の名前が4桁の年で始まらないため、どの年の消費税を計算するかが分かりません。消費税の計算は表示していません。"
-         "開始画面で、「2026」のように年の名前の年度のフォルダーを選んでください。";
+namespace {
+
+struct YearWindowWords {
+  const char* whichYear;  // what cannot be known without the year
+  const char* notShown;
+  const char* printed;    // the printed document
+};
+
+YearWindowWords WordsOf(YearWindow window) {
+  if (window == YearWindow::ConsumptionTax) return {"どの年の消費税を計算するか", "消費税の計算", "消費税の計算書"};
+  return {"どの年の収支内訳書を作るか", "収支内訳書", "収支内訳書"};
 }
 
-std::string ConsumptionTaxPrintQuestion() { return "消費税の計算書を印刷します"; }
+}  // namespace
+
+std::string YearOfFolderUnknown(YearWindow window, const std::string& yearFolder) {
+  const YearWindowWords w = WordsOf(window);
+  return "年度のフォルダー「" + yearFolder + "」の名前が4桁の年で始まらないため、" + w.whichYear + "が分かりません。" +
+         w.notShown + "は表示していません。開始画面で、「2026」のように年の名前の年度のフォルダーを選んでください。";
+}
+
+std::string YearWindowPrintQuestion(YearWindow window) { return std::string(WordsOf(window).printed) + "を印刷します"; }
 
 }  // namespace tarvelo

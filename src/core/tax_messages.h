@@ -44,10 +44,16 @@ std::string JournalWritten(const std::string& filePath, long long lines);
 // The journal was not written; `cause` is the message of what failed.
 std::string JournalNotWritten(const std::string& cause);
 
-// The consumption tax of a year folder whose name `yearFolder` does not begin
-// with the four digits of its year; nothing shown.
-std::string ConsumptionTaxYearUnknown(const std::string& yearFolder);
-// The question before the consumption-tax page is printed.
-std::string ConsumptionTaxPrintQuestion();
+// The windows of a year's figures for the tax office.
+enum class YearWindow {
+  ConsumptionTax,   // 消費税の計算
+  IncomeStatement,  // 収支内訳書
+};
+
+// The window `window` for a year folder whose name `yearFolder` does not
+// begin with the four digits of its year; nothing shown.
+std::string YearOfFolderUnknown(YearWindow window, const std::string& yearFolder);
+// The question before the window's page is printed.
+std::string YearWindowPrintQuestion(YearWindow window);
 
 }  // namespace tarvelo

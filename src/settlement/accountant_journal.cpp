@@ -1,7 +1,7 @@
 #include "settlement/accountant_journal.h"
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -12,6 +12,7 @@
 #include "core/fixed_field.h"
 #include "ledger/form_headings.h"
 #include "ledger/tax_rules.h"
+#include "settlement/journal_figure.h"
 #include "settlement/journal_tax_class.h"
 #include "settlement/kind_year_files.h"
 
@@ -31,11 +32,8 @@ constexpr std::size_t kStep = 16;
 constexpr std::size_t kSubAccountPositions = 24;
 constexpr std::size_t kSummaryPositions = 64;
 
-// The widest number a line holds: an amount of -922337203685477.5808, a tax
-// of 15 digits and a sign.
-constexpr std::size_t kMaxAmountChars = 21;
+// The widest tax a line holds: 15 digits and a sign.
 constexpr std::size_t kMaxTaxChars = 16;
-constexpr std::size_t kAmountBlock = 32;
 
 // "2000,,,yyyy/mm/dd": the flag, the empty 伝票No. and 決算, the date; kept
 // in a block of 32 bytes.
@@ -131,6 +129,42 @@ struct ItemLines {
   std::size_t longestLine = 0;
 };
 
+// What the lines of one item in one month need, in a small record: the loop
+// over the days of a month reads one after another for every date.
+struct MonthItem {
+  const Currency* amount = nullptr;   // the item's days of the month, 1 .. 31
+  const Currency* settled = nullptr;  // a credit item's settled amounts; null for a cash item
+  const LineShape* line = nullptr;
+  const LineShape* settledLine = nullptr;
+  IncludedTaxAt tax{Currency()};
+  Currency factor;
+  // Bit d: day d has an amount or a settled amount.
+  std::uint32_t days = 0;
+  bool exclusive = false;
+  bool taxed = false;
+  // A tax-exclusive item's sum of its days so far in the month, and that sum
+  // grossed up.
+  Currency sum;
+  Currency grossed;
+};
+
+MonthItem MonthItemOf(const ItemLines& item, int m) {
+  MonthItem month;
+  month.amount = item.kind->amount[m][item.index].data();
+  month.line = &item.amountLine[m];
+  month.tax = IncludedTaxAt(item.rate[m]);
+  month.factor = item.factor[m];
+  month.exclusive = item.exclusive;
+  month.taxed = item.taxed;
+  for (int d = 1; d <= kDays; ++d) month.days |= std::uint32_t{!month.amount[d].isZero()} << d;
+  if (item.credit) {
+    month.settled = item.kind->settled[m][item.index].data();
+    month.settledLine = &item.settledLine;
+    for (int d = 1; d <= kDays; ++d) month.days |= std::uint32_t{!month.settled[d].isZero()} << d;
+  }
+  return month;
+}
+
 // ",account,sub,,class," of one side, after `before`.
 Pieces::Ref Side(Pieces& pieces, std::string_view before, std::string_view account, std::string_view sub,
                  std::string_view taxClass) {
@@ -138,7 +172,7 @@ Pieces::Ref Side(Pieces& pieces, std::string_view before, std::string_view accou
 }
 
 std::size_t LongestLine(const LineShape& shape) {
-  return kDatePartChars + shape.first.size + shape.second.size + shape.last.size + 2 * kMaxAmountChars + 1 +
+  return kDatePartChars + shape.first.size + shape.second.size + shape.last.size + 2 * JournalFigure::kMaxChars + 1 +
          kMaxTaxChars;
 }
 
@@ -209,42 +243,30 @@ ItemLines PlanItem(int kind, const JournalBooks::Kind& books, std::size_t index,
   return item;
 }
 
-// A number as the file holds it: "1050", "-300", "1051.05".
-char* PutNumber(char* out, Currency value) {
-  const std::int64_t raw = value.raw();
-  const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-  *out = '-';
-  out += raw < 0;
-  const auto scale = static_cast<std::uint64_t>(Currency::kScale);
-  out = std::to_chars(out, out + kMaxAmountChars, magnitude / scale).ptr;
-  // The four decimals, of which those that are not trailing zeros count.
-  const auto f = static_cast<unsigned>(magnitude % scale);
-  if (f == 0) return out;
-  out[0] = '.';
-  out[1] = static_cast<char>('0' + f / 1000);
-  out[2] = static_cast<char>('0' + f / 100 % 10);
-  out[3] = static_cast<char>('0' + f / 10 % 10);
-  out[4] = static_cast<char>('0' + f % 10);
-  return out + 5 - (f % 10 == 0) - (f % 100 == 0) - (f % 1000 == 0);
-}
-
 class LineWriter {
  public:
   LineWriter(char* out, const Pieces& pieces) : out_(out), pieces_(pieces) {}
 
+  // The pieces go first, each in its block, in the order of the line, so
+  // that each overwrites only what the block before wrote beyond its piece;
+  // then the figures into the gaps left for them, the amount into both of
+  // its places at once.
   void line(const char* datePart, const LineShape& shape, Currency amount, std::int64_t tax) {
+    const JournalFigure figure(amount);
+    const JournalFigure taxFigure(tax);
+    const std::size_t taxChars = shape.taxAt == TaxAt::None ? 0 : 1 + taxFigure.size();
     std::memcpy(out_, datePart, kDateBlock);
-    char* out = Put(out_ + kDatePartChars, pieces_.at(shape.first), shape.first.size);
-    char* const amountText = out;
-    out = PutNumber(out, amount);
-    const auto amountSize = static_cast<std::size_t>(out - amountText);
-    if (shape.taxAt == TaxAt::First) out = PutTax(out, tax);
-    out = Put(out, pieces_.at(shape.second), shape.second.size);
-    // The amount again, as written above (never longer than 32 bytes).
-    std::memmove(out, amountText, kAmountBlock);
-    out += amountSize;
-    if (shape.taxAt == TaxAt::Second) out = PutTax(out, tax);
-    out_ = Put(out, pieces_.at(shape.last), shape.last.size);
+    char* const firstAmount = Put(out_ + kDatePartChars, pieces_.at(shape.first), shape.first.size);
+    char* const second = firstAmount + figure.size() + (shape.taxAt == TaxAt::First ? taxChars : 0);
+    char* const secondAmount = Put(second, pieces_.at(shape.second), shape.second.size);
+    char* const last = secondAmount + figure.size() + (shape.taxAt == TaxAt::Second ? taxChars : 0);
+    out_ = Put(last, pieces_.at(shape.last), shape.last.size);
+    figure.write(firstAmount, secondAmount);
+    if (taxChars != 0) {
+      char* const taxAt = (shape.taxAt == TaxAt::First ? firstAmount : secondAmount) + figure.size();
+      *taxAt = ',';
+      taxFigure.write(taxAt + 1);
+    }
     ++lines_;
   }
 
@@ -252,11 +274,6 @@ class LineWriter {
   long long lines() const { return lines_; }
 
  private:
-  static char* PutTax(char* out, std::int64_t tax) {
-    *out++ = ',';
-    return std::to_chars(out, out + kMaxTaxChars, tax).ptr;
-  }
-
   char* out_;
   const Pieces& pieces_;
   long long lines_ = 0;
@@ -335,30 +352,27 @@ Journal MakeJournal(const JournalBooks& books, const JournalSettings& settings) 
   Journal journal;
   journal.buffer = std::make_unique_for_overwrite<char[]>(capacity);
   LineWriter out(journal.buffer.get(), pieces);
-  // The sum of a tax-exclusive item's days so far in the month, and that sum
-  // grossed up, both per item.
-  std::vector<Currency> sum(items.size()), grossed(items.size());
+  std::vector<MonthItem> month(items.size());
   for (int m = 1; m <= kStatementMonths; ++m) {
-    std::fill(sum.begin(), sum.end(), Currency());
-    std::fill(grossed.begin(), grossed.end(), Currency());
+    for (std::size_t i = 0; i < items.size(); ++i) month[i] = MonthItemOf(items[i], m);
     const int lastDay = DaysInMonth(settings.year, m);
     for (int date = 1; date <= lastDay; ++date) {
-      const int throughDay = date == lastDay ? kDays : date;
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        const ItemLines& item = items[i];
-        const DayColumn& amounts = item.kind->amount[m][item.index];
-        const DayColumn& settled = item.kind->settled[m][item.index];
-        for (int d = date; d <= throughDay; ++d) {
-          Currency amount = amounts[d];
-          if (!amount.isZero() && item.exclusive) {
-            sum[i] += amount;
-            const Currency upTo = Int(sum[i] * item.factor[m]);
-            amount = upTo - grossed[i];
-            grossed[i] = upTo;
+      // The days dated `date`: the last day of the month takes those the
+      // month does not have.
+      const std::uint32_t dated = date == lastDay ? ~std::uint32_t{0} << date : std::uint32_t{1} << date;
+      for (MonthItem& item : month) {
+        for (std::uint32_t due = item.days & dated; due != 0; due &= due - 1) {
+          const int d = std::countr_zero(due);
+          Currency amount = item.amount[d];
+          if (item.exclusive && !amount.isZero()) {
+            item.sum += amount;
+            const Currency upTo = Int(item.sum * item.factor);
+            amount = upTo - item.grossed;
+            item.grossed = upTo;
           }
           if (!amount.isZero())
-            out.line(dates[m][d], item.amountLine[m], amount, item.taxed ? IncludedTax(amount, item.rate[m]) : 0);
-          if (item.credit && !settled[d].isZero()) out.line(dates[m][d], item.settledLine, settled[d], 0);
+            out.line(dates[m][d], *item.line, amount, item.taxed ? item.tax.of(amount) : 0);
+          if (item.settled && !item.settled[d].isZero()) out.line(dates[m][d], *item.settledLine, item.settled[d], 0);
         }
       }
     }

@@ -163,7 +163,7 @@ void ConsumptionTaxWindow::save() {
 
 void ConsumptionTaxWindow::print() {
   if (!sheet_) return;
-  if (dialogs_.message(Utf8(ConsumptionTaxPrintQuestion()), Buttons::OkCancel) != kAnswerOk) return;
+  if (dialogs_.message(Utf8(YearWindowPrintQuestion(YearWindow::ConsumptionTax)), Buttons::OkCancel) != kAnswerOk) return;
   const std::string date = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).toStdString();
   const PrintedPage page = ConsumptionTaxPage(*sheet_, year_, date);
   PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName),

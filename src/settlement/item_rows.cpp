@@ -15,9 +15,11 @@ int StatementKindOf(const ItemKey& item) {
   return kSalesKind;
 }
 
-std::string ItemRowText(const ItemKey& item) {
-  static const char* const kWords[kStatementKinds] = {"売上 ", "仕入 ", "経費 "};
-  return kWords[StatementKindOf(item)] + item.name;
+std::string KindWord(int statementKind) {
+  static const char* const kWords[kStatementKinds] = {"売上", "仕入", "経費"};
+  return kWords[statementKind];
 }
+
+std::string ItemRowText(const ItemKey& item) { return KindWord(StatementKindOf(item)) + " " + item.name; }
 
 }  // namespace tarvelo

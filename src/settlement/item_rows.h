@@ -11,7 +11,9 @@
 namespace tarvelo {
 
 std::vector<ItemKey> ItemsOfBooks(const SettlementLedgers& ledgers);
-// "売上 " / "仕入 " / "経費 " and the item's name.
+// "売上", "仕入" or "経費": the word of a kind (kSalesKind ...) over its items.
+std::string KindWord(int statementKind);
+// The kind's word, a blank and the item's name: "売上 青葉商事".
 std::string ItemRowText(const ItemKey& item);
 // kSalesKind, kPurchasesKind or kExpensesKind of an item.
 int StatementKindOf(const ItemKey& item);

@@ -22,31 +22,38 @@ std::string SalesTaxClass(Currency ratePercent, bool reduced);
 // "課対仕入込10%控不" when nothing is credited.
 std::string PurchaseTaxClass(Currency ratePercent, bool reduced, int creditShare);
 
-// The whole tax an amount with tax holds at `ratePercent`, in whole yen:
-// Int(amount x rate / (100 + rate)), exactly. Inline: a journal asks it for
-// every line.
+// The whole tax an amount with tax holds at one rate, in whole yen:
+// Int(amount x rate / (100 + rate)), exactly, in integers only. Inline: a
+// journal asks it for every line, each item at the rate of its month.
+class IncludedTaxAt {
+ public:
+  // `ratePercent` from 0 up.
+  explicit IncludedTaxAt(Currency ratePercent)
+      : rate_(ratePercent.raw()),
+        // amount x rate / (100 + rate) in ten-thousandths of both: the
+        // quotient of raw amount x raw rate by (raw 100 + raw rate) x 10,000.
+        below_((Currency::fromInt(100) + ratePercent).raw() * Currency::kScale) {}
+
+  std::int64_t of(Currency amount) const {
+    std::int64_t above;
+    if (!__builtin_mul_overflow(amount.raw(), rate_, &above)) {
+      // Division cuts towards zero; a negative quotient with a remainder is
+      // one above its floor.
+      const std::int64_t tax = above / below_;
+      return above % below_ < 0 ? tax - 1 : tax;
+    }
+    const __int128 wide = static_cast<__int128>(amount.raw()) * rate_;
+    const auto tax = static_cast<std::int64_t>(wide / below_);
+    return wide % below_ < 0 ? tax - 1 : tax;
+  }
+
+ private:
+  std::int64_t rate_;
+  std::int64_t below_;
+};
+
 inline std::int64_t IncludedTax(Currency amount, Currency ratePercent) {
-  const std::int64_t below = (Currency::fromInt(100) + ratePercent).raw() * Currency::kScale;
-  std::int64_t above;
-  if (__builtin_mul_overflow(amount.raw(), ratePercent.raw(), &above)) {
-    const __int128 wide = static_cast<__int128>(amount.raw()) * ratePercent.raw();
-    const auto tax = static_cast<std::int64_t>(wide / below);
-    return wide % below < 0 ? tax - 1 : tax;
-  }
-  // A division of doubles comes within one of the quotient far sooner than
-  // an integer division; the remainder then sets it right (the conversion
-  // cuts towards zero, which for a negative quotient may take a second step).
-  auto tax = static_cast<std::int64_t>(static_cast<double>(above) / static_cast<double>(below));
-  std::int64_t rest = above - tax * below;
-  while (rest < 0) {
-    --tax;
-    rest += below;
-  }
-  while (rest >= below) {
-    ++tax;
-    rest -= below;
-  }
-  return tax;
+  return IncludedTaxAt(ratePercent).of(amount);
 }
 
 }  // namespace tarvelo

@@ -218,7 +218,7 @@ void SettlementTab::printStatement() {
 void SettlementTab::openConsumptionTax() {
   const int year = BusinessYearOf(state_.settings.YearFolder);
   if (year == 0) {
-    dialogs_.message(Utf8(ConsumptionTaxYearUnknown(state_.settings.YearFolder)), Buttons::Ok, Icon::Warning);
+    dialogs_.message(Utf8(YearOfFolderUnknown(YearWindow::ConsumptionTax, state_.settings.YearFolder)), Buttons::Ok, Icon::Warning);
     return;
   }
   if (consumptionTax_) {

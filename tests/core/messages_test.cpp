@@ -404,6 +404,8 @@ std::vector<std::string> EveryMessage() {
   all.push_back(FormAmountRefused("家事消費", "abc"));
   all.push_back(JournalWritten("/home/yamada/Tarvelo/仕訳_2026.csv", 0));
   all.push_back(JournalNotWritten(cause));
+  for (const YearWindow w : {YearWindow::ConsumptionTax, YearWindow::IncomeStatement})
+    all.push_back(YearOfFolderUnknown(w, "令和8年"));
   return all;
 }
 

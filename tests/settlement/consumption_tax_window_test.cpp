@@ -227,7 +227,7 @@ TEST_F(ConsumptionTaxWindowTest, AYearFolderNotNamedByAYearGetsAMessageAndNoWind
   click("ComShohizei");
   EXPECT_EQ(tab_->findChild<QWidget*>(QStringLiteral("Shohizei")), nullptr);
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(messages()[0], U(ConsumptionTaxYearUnknown("R8")));
+  EXPECT_EQ(messages()[0], U(YearOfFolderUnknown(YearWindow::ConsumptionTax, "R8")));
 }
 
 TEST_F(ConsumptionTaxWindowTest, BooksThatCannotBeReadAreToldAndNothingIsComputed) {
@@ -269,7 +269,7 @@ TEST_F(ConsumptionTaxWindowTest, PrintsOnePageOfEverythingTheWindowShows) {
   ASSERT_NE(openWindow(), nullptr);
   answers_ = {kAnswerCancel};
   click("ShohizeiPrint");
-  EXPECT_EQ(messages(), QStringList{U(ConsumptionTaxPrintQuestion())});
+  EXPECT_EQ(messages(), QStringList{U(YearWindowPrintQuestion(YearWindow::ConsumptionTax))});
   EXPECT_TRUE(surfaces_.made.empty());
 
   click("ShohizeiPrint");
