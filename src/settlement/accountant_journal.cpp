@@ -80,7 +80,14 @@ struct Words {
   std::string paid = EncodeCp932(" 支払");
 };
 
-std::string Quoted(std::string_view cp932) { return "\"" + std::string(cp932) + "\""; }
+std::string Quoted(std::string_view cp932) {
+  std::string quoted;
+  quoted.reserve(cp932.size() + 2);
+  quoted.push_back('"');
+  quoted.append(cp932);
+  quoted.push_back('"');
+  return quoted;
+}
 
 // The tax classes of the year in CP932, each made once: by kind (sales or
 // the others), reduced rate, bought without a registration number, month.
@@ -344,8 +351,9 @@ Journal MakeJournal(const JournalBooks& books, const JournalSettings& settings) 
   char dates[kStatementMonths + 1][kDays + 1][kDateBlock];
   for (int m = 1; m <= kStatementMonths; ++m) {
     for (int d = 1; d <= kDays; ++d) {
-      const std::string date = "2000,,," + ShortDateText({settings.year, m, std::min(d, DaysInMonth(settings.year, m))});
-      std::memcpy(dates[m][d], date.data(), kDatePartChars);
+      std::string date("2000,,,");
+      date.append(ShortDateText({settings.year, m, std::min(d, DaysInMonth(settings.year, m))}));
+      date.copy(dates[m][d], kDatePartChars);
     }
   }
 
