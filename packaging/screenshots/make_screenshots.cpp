@@ -4,7 +4,8 @@
 //   QT_QPA_PLATFORM=offscreen <build>/packaging/screenshots/tarvelo_screenshots
 //       tests/fixtures/samples packaging/screenshots
 // Writes start-screen.png, main-window.png (the entry tab with May's sales of
-// one customer and a day's figures in the calculator), settlement.png and maintenance.png.
+// one customer and a day's figures in the calculator), settlement.png,
+// consumption-tax.png, income-statement.png and maintenance.png.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <filesystem>
 
 #include "platform/dialogs.h"
@@ -126,6 +129,17 @@ int main(int argc, char** argv) {
   ShowTab(window, 3);
   Click(&window, QStringLiteral("Command12"));
   Save(&window, out + QStringLiteral("settlement.png"));
+
+  // The two windows of the year for the tax office, opened from that tab.
+  const std::pair<const char*, const char*> yearWindows[] = {{"ComShohizei", "Shohizei"}, {"ComShushi", "Shushi"}};
+  const char* const yearWindowFiles[] = {"consumption-tax.png", "income-statement.png"};
+  for (std::size_t i = 0; i < std::size(yearWindows); ++i) {
+    Click(&window, QString::fromLatin1(yearWindows[i].first));
+    QWidget* yearWindow = Find<QWidget>(&window, QString::fromLatin1(yearWindows[i].second));
+    (void)QTest::qWaitForWindowExposed(yearWindow);
+    Save(yearWindow, out + QString::fromLatin1(yearWindowFiles[i]));
+    yearWindow->close();
+  }
 
   // The maintenance tab with the sales items listed.
   ShowTab(window, 4);

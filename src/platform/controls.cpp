@@ -135,6 +135,15 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name, double x, dou
   return view;
 }
 
+void ShowLines(QPlainTextEdit* view, const std::vector<std::string>& lines) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += QLatin1Char('\n');
+    text += QString::fromStdString(lines[i]);
+  }
+  view->setPlainText(text);
+}
+
 QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption, double x, double y,
                                double width, double height, const Look& look) {
   return ShapeButton(new QPushButton(caption, parent), name, x, y, width, height, look);

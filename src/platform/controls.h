@@ -12,6 +12,8 @@
 #include <QMargins>
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/looks.h"
 
@@ -81,6 +83,8 @@ QListWidget* MakeList(QWidget* parent, const QString& name, double x, double y, 
 // columns of a table in a fixed-pitch `look.font` stay in line.
 QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name, double x, double y, double width, double height,
                              const Look& look = {});
+// Shows `lines` (UTF-8) in a text view, one under the other.
+void ShowLines(QPlainTextEdit* view, const std::vector<std::string>& lines);
 
 // A command button.
 QPushButton* MakeCommandButton(QWidget* parent, const QString& name, const QString& caption, double x, double y,

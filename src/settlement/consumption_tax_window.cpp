@@ -13,6 +13,7 @@
 #include "core/error.h"
 #include "core/messages.h"
 #include "core/tax_messages.h"
+#include "platform/controls.h"
 #include "platform/print_document.h"
 #include "platform/printed_page_drawer.h"
 #include "platform/twips.h"
@@ -29,17 +30,7 @@ namespace {
 constexpr const char* kWhat = "消費税の計算";
 constexpr const char* kDocumentName = "消費税の計算書";
 
-QString Lines(const TextSection& section) {
-  QString text;
-  for (const std::string& line : section.lines) text += Utf8(line) + QLatin1Char('\n');
-  text.chop(1);
-  return text;
-}
-
-QString CannotShowMessage(const std::exception& e) {
-  const bool tooLarge = dynamic_cast<const CurrencyOverflow*>(&e) != nullptr;
-  return Utf8(CannotShow(kWhat, tooLarge ? SumOutOfRange("売上・仕入・経費") : std::string(e.what())));
-}
+QString CannotShowMessage(const std::exception& e) { return Utf8(CannotShowYearFigures(kWhat, e)); }
 
 }  // namespace
 
@@ -100,8 +91,8 @@ void ConsumptionTaxWindow::showFigures() {
       dialogs_.message(CannotShowMessage(e), Buttons::Ok, Icon::Warning);
     }
   }
-  ui_.rates->setPlainText(sheet_ ? Lines(sheet_->rates) : QString());
-  ui_.methods->setPlainText(sheet_ ? Lines(sheet_->methods) : QString());
+  ShowLines(ui_.rates, sheet_ ? sheet_->rates.lines : std::vector<std::string>{});
+  ShowLines(ui_.methods, sheet_ ? sheet_->methods.lines : std::vector<std::string>{});
   ui_.print->setEnabled(sheet_.has_value());
 }
 

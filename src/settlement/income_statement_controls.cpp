@@ -78,7 +78,7 @@ IncomeStatementControls BuildIncomeStatementControls(QWidget* window) {
           kSettingsWidth);
   ui.newHeading = MakeBox(window, QStringLiteral("ShushiNewHeading"), kSettingsLeft, 8100, 3600, 330);
   ui.addHeading =
-      MakeCommandButton(window, QStringLiteral("ShushiAddHeading"), Utf8("追加"), kSettingsLeft + 3720, 8070, 1200, 390);
+      MakeCommandButton(window, QStringLiteral("ShushiAddHeading"), Utf8("追加"), kSettingsLeft + 3720, 8100, 1200, 330);
   ui.freeRows = MakeLabel(window, QStringLiteral("ShushiFreeRows"), {}, kSettingsLeft, 8520, kSettingsWidth, 300,
                           LeftText());
 

@@ -20,6 +20,7 @@
 #include "platform/save_file_chooser.h"
 #include "settlement/income_statement.h"
 #include "settlement/income_statement_controls.h"
+#include "settlement/item_choice_list.h"
 #include "settlement/statement.h"
 
 namespace tarvelo {
@@ -53,7 +54,12 @@ class IncomeStatementWindow : public QWidget {
   void readBooks();
   // The figures of the books with the settings in force.
   void showFigures();
+  // A row per item of the books, each with its heading as edited.
   void showItems();
+  // The drop-downs offer the headings again (after the user's own changed).
+  void offerHeadings();
+  ItemChoiceList::ChoicesOf headingChoices() const;
+  ItemChoiceList::ChosenOf chosenHeading() const;
   void showTypedFigures();
   void showFreeRows();
   // The names of the expense items in file order.

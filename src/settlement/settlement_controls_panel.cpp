@@ -141,6 +141,8 @@ SettlementControls BuildSettlementControls(QWidget* page) {
 
   ui.consumptionTax = MakeCommandButton(page, "ComShohizei", Utf8("消費税"), 8160, 45, 1560, 330);
   QWidget::setTabOrder(ui.lists[2], ui.consumptionTax);
+  ui.incomeStatement = MakeCommandButton(page, "ComShushi", Utf8("収支内訳書"), 9840, 45, 1560, 330);
+  QWidget::setTabOrder(ui.consumptionTax, ui.incomeStatement);
 
   ui.prompt = MakeLabel(page, "Label100", {}, 3720, 7640, 7335, 210,
                         Look()

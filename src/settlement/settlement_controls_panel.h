@@ -21,6 +21,9 @@ struct SettlementControls {
   // ComShohizei "消費税": the window of the year's consumption tax, in the free
   // space right of the tab captions (the page covers the whole tab control).
   QPushButton* consumptionTax = nullptr;
+  // ComShushi "収支内訳書": the window of the income statement form's figures,
+  // beside ComShohizei.
+  QPushButton* incomeStatement = nullptr;
 
   // Label59 .. Label67, element month - 1: the month grid by column.
   std::array<std::array<QLabel*, kStatementMonths>, kGridColumns> grid{};

@@ -36,24 +36,28 @@ constexpr const char* kDocumentName = "決算書類";
 
 // Why the statement cannot be shown: what the files say, or the year's
 // figures beyond the range of amounts.
-QString CannotDisplayMessage(const std::exception& e) {
-  const bool tooLarge = dynamic_cast<const CurrencyOverflow*>(&e) != nullptr;
-  return Utf8(CannotShow("決算", tooLarge ? SumOutOfRange("売上・仕入・経費") : std::string(e.what())));
-}
+QString CannotDisplayMessage(const std::exception& e) { return Utf8(CannotShowYearFigures("決算", e)); }
 
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
 std::string Text(const QLineEdit* box) { return box->text().toStdString(); }
 
 }  // namespace
 
-SettlementTab::SettlementTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces, QWidget* parent)
-    : TabPage(parent), state_(state), dialogs_(dialogs), printSurfaces_(std::move(printSurfaces)) {}
+SettlementTab::SettlementTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces,
+                             SaveFileChooser chooseFile, QWidget* parent)
+    : TabPage(parent),
+      state_(state),
+      dialogs_(dialogs),
+      printSurfaces_(std::move(printSurfaces)),
+      chooseFile_(chooseFile ? std::move(chooseFile)
+                             : SystemSaveFileChooser(Utf8("会計ソフト用ファイルの保存"), Utf8("CSVファイル (*.csv)"))) {}
 
 void SettlementTab::build() {
   ui_ = BuildSettlementControls(this);
   connect(ui_.show, &QPushButton::clicked, this, &SettlementTab::display);
   connect(ui_.print, &QPushButton::clicked, this, &SettlementTab::printStatement);
   connect(ui_.consumptionTax, &QPushButton::clicked, this, &SettlementTab::openConsumptionTax);
+  connect(ui_.incomeStatement, &QPushButton::clicked, this, &SettlementTab::openIncomeStatement);
   ui_.opening->installEventFilter(this);
   ui_.closing->installEventFilter(this);
 }
@@ -213,23 +217,50 @@ void SettlementTab::printStatement() {
   PrintDocument(dialogs_, printSurfaces_, Utf8(kDocumentName), [&page](PrintSurface& surface) { DrawPrintedPage(surface, page); });
 }
 
-// --- the consumption tax --------------------------------------------------------
+// --- the windows of the year for the tax office ---------------------------------
+
+namespace {
+
+// Brings the window up with the books read afresh, made by `make` when it is
+// not open.
+template <class Window, class Make>
+void OpenOrRaise(QPointer<Window>& window, const TaxRates& rates, Make make) {
+  if (window) {
+    window->refresh(rates);
+  } else {
+    window = make();
+    window->show();
+    window->open();
+  }
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+int SettlementTab::businessYear(YearWindow window) {
+  const int year = BusinessYearOf(state_.settings.YearFolder);
+  if (year == 0)
+    dialogs_.message(Utf8(YearOfFolderUnknown(window, state_.settings.YearFolder)), Buttons::Ok, Icon::Warning);
+  return year;
+}
 
 void SettlementTab::openConsumptionTax() {
-  const int year = BusinessYearOf(state_.settings.YearFolder);
-  if (year == 0) {
-    dialogs_.message(Utf8(YearOfFolderUnknown(YearWindow::ConsumptionTax, state_.settings.YearFolder)), Buttons::Ok, Icon::Warning);
-    return;
-  }
-  if (consumptionTax_) {
-    consumptionTax_->refresh(state_.Rates());
-  } else {
-    consumptionTax_ = new ConsumptionTaxWindow(state_.DataDir(), year, state_.Rates(), dialogs_, printSurfaces_, this);
-    consumptionTax_->show();
-    consumptionTax_->open();
-  }
-  consumptionTax_->raise();
-  consumptionTax_->activateWindow();
+  const int year = businessYear(YearWindow::ConsumptionTax);
+  if (year == 0) return;
+  OpenOrRaise(consumptionTax_, state_.Rates(), [&] {
+    return new ConsumptionTaxWindow(state_.DataDir(), year, state_.Rates(), dialogs_, printSurfaces_, this);
+  });
+}
+
+void SettlementTab::openIncomeStatement() {
+  const int year = businessYear(YearWindow::IncomeStatement);
+  if (year == 0) return;
+  OpenOrRaise(incomeStatement_, state_.Rates(), [&] {
+    return new IncomeStatementWindow(state_.DataDir(), state_.AppDir(), year, state_.Rates(), dialogs_,
+                                     printSurfaces_, chooseFile_,
+                                     [this] { return InventoryTexts{Text(ui_.opening), Text(ui_.closing)}; }, this);
+  });
 }
 
 }  // namespace tarvelo

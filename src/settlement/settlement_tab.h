@@ -8,7 +8,10 @@
 
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
+#include "core/tax_messages.h"
+#include "platform/save_file_chooser.h"
 #include "settlement/consumption_tax_window.h"
+#include "settlement/income_statement_window.h"
 #include "settlement/settlement_controls_panel.h"
 #include "settlement/statement.h"
 #include "tab/main_state.h"
@@ -19,7 +22,10 @@ namespace tarvelo {
 class SettlementTab : public TabPage {
   Q_OBJECT
  public:
-  SettlementTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces, QWidget* parent = nullptr);
+  // `chooseFile` asks where the journal for the accountant goes; none: the
+  // system's save dialog.
+  SettlementTab(MainState& state, Dialogs& dialogs, PrintSurfaceFactory printSurfaces,
+                SaveFileChooser chooseFile = {}, QWidget* parent = nullptr);
 
  protected:
   void build() override;
@@ -34,6 +40,12 @@ class SettlementTab : public TabPage {
   // "消費税": opens the window of the year's consumption tax, or raises the
   // open one with the books read afresh.
   void openConsumptionTax();
+  // "収支内訳書": opens the window of the income statement form's figures, or
+  // raises the open one with the books read afresh.
+  void openIncomeStatement();
+  // The business year of the year folder; 0 after a message when its name
+  // does not give one.
+  int businessYear(YearWindow window);
 
   // The pre-tax profit from the two boxes as they stand, shown in Label79.
   // False (after a message, with nothing changed) when a figure is too large.
@@ -51,7 +63,10 @@ class SettlementTab : public TabPage {
   Statement statement_;
   Currency PreTaxProfit;
 
-  QPointer<ConsumptionTaxWindow> consumptionTax_;  // null while closed
+  SaveFileChooser chooseFile_;
+
+  QPointer<ConsumptionTaxWindow> consumptionTax_;    // null while closed
+  QPointer<IncomeStatementWindow> incomeStatement_;  // null while closed
 };
 
 }  // namespace tarvelo

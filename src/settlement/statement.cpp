@@ -50,6 +50,15 @@ KindYear ReadKindYear(const std::string& dataDir, const char* kindCode) {
 
 const char* StatementKindCode(int kind) { return kKindCodes[kind]; }
 
+std::string YearFiguresFault(const std::exception& e) {
+  const bool tooLarge = dynamic_cast<const CurrencyOverflow*>(&e) != nullptr;
+  return tooLarge ? SumOutOfRange("売上・仕入・経費") : std::string(e.what());
+}
+
+std::string CannotShowYearFigures(const std::string& what, const std::exception& e) {
+  return CannotShow(what, YearFiguresFault(e));
+}
+
 SettlementLedgers ReadSettlementLedgers(const std::string& dataDir) {
   SettlementLedgers ledgers;
   for (int k = 0; k < kStatementKinds; ++k) ledgers[k] = ReadKindYear(dataDir, kKindCodes[k]);

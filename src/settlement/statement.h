@@ -4,6 +4,7 @@
 // their profits, the year totals and margins, the consumption tax due and
 // the items of each kind ranked by their year total.
 #include <array>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ inline constexpr int kSalesKind = 0;
 inline constexpr int kPurchasesKind = 1;
 inline constexpr int kExpensesKind = 2;
 inline constexpr int kStatementMonths = 12;
+
+// Why the year's figures of `what` ("決算") cannot be shown, from what went
+// wrong reading or adding up the books: the files' own message, or the sums
+// beyond the range of amounts.
+std::string CannotShowYearFigures(const std::string& what, const std::exception& e);
+// What went wrong: the files' own message, or the sums beyond the range.
+std::string YearFiguresFault(const std::exception& e);
 
 // File kind code of each kind of the statement ("uri", "shi", "kei").
 const char* StatementKindCode(int kind);

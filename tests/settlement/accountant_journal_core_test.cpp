@@ -12,6 +12,7 @@
 #include "core/cp932.h"
 #include "core/leading_number.h"
 #include "core/record_lines.h"
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 #include "settlement/journal_tax_class.h"
 
@@ -20,15 +21,7 @@ namespace {
 
 using fixtures::TempAppDir;
 using fixtures::YearRow;
-
-Currency Yen(std::int64_t units) { return Currency::fromInt(units); }
-
-// 10 %, and 8 % for the reduced items.
-TaxRates Rates(std::set<ItemKey> reduced = {}) {
-  ReducedRateSettings settings;
-  settings.items = std::move(reduced);
-  return TaxRates(Yen(10), Currency::fromRaw(11000), settings);
-}
+using fixtures::RatesAtTenPercent;
 
 // The file's lines as UTF-8 text; every line must end in CR LF.
 std::vector<std::string> Lines(const Journal& journal) {
@@ -90,7 +83,7 @@ TEST_P(JournalLinesTest, Lines) {
   WriteBooks(dir, c.books);
   FormHeadingSettings headings;
   headings.headings = c.headings;
-  const TaxRates rates = Rates(c.reduced);
+  const TaxRates rates = RatesAtTenPercent(c.reduced);
   const Journal journal = MakeJournal(dir, {c.year, rates, headings, c.unregistered});
   const std::vector<std::string> lines = Lines(journal);
   EXPECT_EQ(lines, c.lines);
@@ -196,7 +189,7 @@ TEST(Journal, NamesAndHeadingsWithCommasAreQuotedAndCutWithoutSplittingACharacte
   WriteBooks(dir, Expenses({YearRow{name, "無掛月末", {{1, {{1, "100"}}}}, {{1, {{2, "100"}}}}}}));
   FormHeadingSettings headings;
   headings.headings[{"KEI", name}] = "会費, 年額";
-  const TaxRates rates = Rates();
+  const TaxRates rates = RatesAtTenPercent();
   const std::vector<std::string> lines = Lines(MakeJournal(dir, {2026, rates, headings, {}}));
   ASSERT_EQ(lines.size(), 2u);
   const std::vector<std::string> sale = Fields(lines[0]);
@@ -219,7 +212,7 @@ TEST(Journal, LinesRunByDateThenKindThenItemEachBeforeItsReceipt) {
                     YearRow{"U2", "無現**", {{1, {{1, "2"}, {2, "2"}}}}}},
                    {YearRow{"S1", "無掛月末", {{1, {{2, "3"}}}}, {{1, {{1, "3"}}}}}},
                    {YearRow{"K1", "無現**", {{1, {{1, "4"}}}}}}});
-  const TaxRates rates = Rates();
+  const TaxRates rates = RatesAtTenPercent();
   std::vector<std::string> order;
   for (const std::string& line : Lines(MakeJournal(dir, {2026, rates, {}, {}}))) {
     const std::vector<std::string> f = Fields(line);
@@ -232,7 +225,7 @@ TEST(Journal, WrittenAsTheFileWithTheDefaultName) {
   TempAppDir app;
   const std::string dir = app.yearDir("2026");
   WriteBooks(dir, Sales({YearRow{"A", "無現**", {{1, {{1, "1"}}}}}}));
-  const TaxRates rates = Rates();
+  const TaxRates rates = RatesAtTenPercent();
   const Journal journal = MakeJournal(dir, {2026, rates, {}, {}});
   EXPECT_EQ(JournalFileName(2026), "仕訳_2026.csv");
   const std::filesystem::path file = app.path() / JournalFileName(2026);
@@ -242,7 +235,7 @@ TEST(Journal, WrittenAsTheFileWithTheDefaultName) {
 
 TEST(Journal, AYearWithoutBooksHasNoLines) {
   TempAppDir app;
-  const TaxRates rates = Rates();
+  const TaxRates rates = RatesAtTenPercent();
   const Journal journal = MakeJournal(app.yearDir("2026"), {2026, rates, {}, {}});
   EXPECT_EQ(journal.lines, 0);
   EXPECT_TRUE(journal.bytes().empty());
@@ -274,7 +267,7 @@ TEST(Journal, AccountsAddUpToTheYearsTotalsAndTheSettledSums) {
   headings.headings[{"URI", "項目01"}] = "その他の収入";
   headings.headings[{"KEI", "項目20"}] = "水道光熱費";
   headings.headings[{"KEI", "項目23"}] = "諸会費";
-  const TaxRates rates = Rates({{"URI", "項目03"}, {"KEI", "項目24"}});
+  const TaxRates rates = RatesAtTenPercent({{"URI", "項目03"}, {"KEI", "項目24"}});
   const Journal journal = MakeJournal(dir, {2026, rates, headings, {{"SHI", "項目14"}}});
 
   std::map<std::string, Currency> debit, credit;

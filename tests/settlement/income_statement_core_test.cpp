@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixtures/reduced_cafe.h"
 #include "fixtures/year_folder.h"
 
 namespace tarvelo {
@@ -16,12 +17,7 @@ using fixtures::YearRow;
 
 Currency Yen(std::int64_t units) { return Currency::fromInt(units); }
 
-// 10 %, and 8 % for the reduced items.
-TaxRates Rates(std::set<ItemKey> reduced = {}) {
-  ReducedRateSettings settings;
-  settings.items = std::move(reduced);
-  return TaxRates(Yen(10), Currency::fromRaw(11000), settings);
-}
+using fixtures::RatesAtTenPercent;
 
 // The year of the worked figures below; month index -> day -> amount.
 void WriteWorkedYear(const std::string& dir) {
@@ -67,7 +63,7 @@ FormHeadingSettings WorkedHeadings() {
 IncomeStatement WorkedStatement(const TempAppDir& app) {
   const std::string dir = app.yearDir("2026");
   WriteWorkedYear(dir);
-  return ComputeIncomeStatement(ReadSettlementLedgers(dir), Rates({{"URI", "みどり食品"}}), WorkedHeadings(), Yen(2000),
+  return ComputeIncomeStatement(ReadSettlementLedgers(dir), RatesAtTenPercent({{"URI", "みどり食品"}}), WorkedHeadings(), Yen(2000),
                                 Yen(1500));
 }
 
@@ -108,7 +104,7 @@ TEST(IncomeStatement, SalesAndCostsAgreeWithTheSettlementsYearTotals) {
   const std::string dir = app.yearDir("2026");
   WriteWorkedYear(dir);
   const SettlementLedgers books = ReadSettlementLedgers(dir);
-  const TaxRates rates = Rates({{"URI", "みどり食品"}});
+  const TaxRates rates = RatesAtTenPercent({{"URI", "みどり食品"}});
   const IncomeStatement s = ComputeIncomeStatement(books, rates, WorkedHeadings(), Currency(), Currency());
   const Statement settlement = ComputeStatement(books, rates);
   EXPECT_EQ(s.amountOf(IncomeLineId::Sales) + s.amountOf(IncomeLineId::OtherIncome), settlement.YearSales);
@@ -135,7 +131,7 @@ TEST(IncomeStatement, FiveLargestSuppliersEqualTotalsInFileOrder) {
   const char* amounts[] = {"100", "300", "200", "300", "100", "300", "200"};
   for (int i = 0; i < 7; ++i) rows.push_back({"仕入先" + std::to_string(i), "無掛月末", {{3, {{1, amounts[i]}}}}});
   fixtures::WriteKindYear(dir, "shi", rows);
-  const IncomeStatement s = ComputeIncomeStatement(ReadSettlementLedgers(dir), Rates(), {}, Currency(), Currency());
+  const IncomeStatement s = ComputeIncomeStatement(ReadSettlementLedgers(dir), RatesAtTenPercent(), {}, Currency(), Currency());
   std::vector<std::string> names;
   for (const RankedItem& item : s.largestSuppliers) names.push_back(item.name);
   EXPECT_EQ(names, (std::vector<std::string>{"仕入先1", "仕入先3", "仕入先5", "仕入先2", "仕入先6"}));
@@ -143,7 +139,7 @@ TEST(IncomeStatement, FiveLargestSuppliersEqualTotalsInFileOrder) {
 }
 
 TEST(IncomeStatement, AYearWithoutBooksHasEveryFixedLineAtZero) {
-  const IncomeStatement s = ComputeIncomeStatement({}, Rates(), {}, Currency(), Currency());
+  const IncomeStatement s = ComputeIncomeStatement({}, RatesAtTenPercent(), {}, Currency(), Currency());
   ASSERT_EQ(s.lines.size(), 32u);  // 10 lines above the expenses, 18 headings, 4 below
   for (const IncomeLine& line : s.lines) EXPECT_EQ(line.amount, Currency()) << line.label;
 }
@@ -155,7 +151,7 @@ TEST(IncomeStatement, AUserHeadingWithoutAnItemIsNotALine) {
   FormHeadingSettings headings;
   headings.headings[{"KEI", "消えた項目"}] = "研修費";
   headings.headings[{"KEI", "組合費"}] = "諸会費";
-  const IncomeStatement s = ComputeIncomeStatement(ReadSettlementLedgers(dir), Rates(), headings, Currency(), Currency());
+  const IncomeStatement s = ComputeIncomeStatement(ReadSettlementLedgers(dir), RatesAtTenPercent(), headings, Currency(), Currency());
   std::vector<std::string> own;
   for (const IncomeLine& line : s.lines)
     if (line.usersOwn) own.push_back(line.label);
