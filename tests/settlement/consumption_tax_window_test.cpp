@@ -25,7 +25,7 @@
 #include "platform/recording_print_surface.h"
 #include "platform/system_print_surface.h"
 #include "platform/twips.h"
-#include "settlement/settlement_tab.h"
+#include "settlement/year_window_harness.h"
 
 namespace tarvelo::testing {
 namespace {
@@ -49,30 +49,11 @@ void WriteWorkedExample(const fs::path& dataDir) {
       << Sjis("\"軽減\",8,8,8,8,8,8,8,8,8,8,8,8,8\r\n\"URI\",\"食品\"\r\n\"SHI\",\"市場\"\r\n");
 }
 
-class ConsumptionTaxWindowTest : public ::testing::Test, public TabDriver {
+class ConsumptionTaxWindowTest : public YearWindowTest {
  protected:
-  void SetUp() override { AnswerInTurn(dialogs_, answers_); }
+  ConsumptionTaxWindowTest() : YearWindowTest("ComShohizei", "Shohizei") {}
 
-  // The program on the year folder `yearFolder` at 10 %, its settlement tab on view.
-  void start(const std::string& yearFolder = "2026") {
-    dataDir_ = app_.yearDir(yearFolder);
-    fixtures::WriteSettingsFileRaw(app_.path(), yearFolder);
-    fixtures::WriteUserInfoFile(dataDir_, {"", "", "", "", "", "", ""}, "10");
-    if (!booksWritten_) WriteWorkedExample(dataDir_);
-    state_.settings = LoadSettings(app_.appDir());
-    tab_ = std::make_unique<SettlementTab>(state_, dialogs_, factory_ ? factory_ : surfaces_.factory());
-    drive(tab_.get(), &dialogs_);
-    ASSERT_TRUE(ShowTabPage(*tab_));
-  }
-
-  // "消費税" on the tab; the driver then drives the window.
-  QWidget* openWindow() {
-    drive(tab_.get(), &dialogs_);
-    click("ComShohizei");
-    QWidget* window = tab_->findChild<QWidget*>(QStringLiteral("Shohizei"));
-    if (window) drive(window, &dialogs_);
-    return window;
-  }
+  void start(const std::string& yearFolder = "2026") { startProgram(yearFolder, WriteWorkedExample); }
 
   QString rates() const { return find<QPlainTextEdit>(QStringLiteral("ShohizeiRates"))->toPlainText(); }
   QString methods() const { return find<QPlainTextEdit>(QStringLiteral("ShohizeiMethods"))->toPlainText(); }
@@ -96,16 +77,6 @@ class ConsumptionTaxWindowTest : public ::testing::Test, public TabDriver {
     clickLine(QStringLiteral("ShohizeiItems"), static_cast<int>(row));
   }
   std::string settingsBytes() const { return fixtures::ReadBytes(fs::path(dataDir_) / "shohizei.dat"); }
-
-  fixtures::TempAppDir app_;
-  std::string dataDir_;
-  bool booksWritten_ = false;
-  MainState state_;
-  Dialogs dialogs_;
-  std::deque<int> answers_;
-  RecordingPrintSurfaces surfaces_;
-  PrintSurfaceFactory factory_;
-  std::unique_ptr<SettlementTab> tab_;
 };
 
 TEST_F(ConsumptionTaxWindowTest, OpensBesideTheMainWindowWithTheFiguresAsText) {
@@ -225,7 +196,7 @@ TEST_F(ConsumptionTaxWindowTest, ASecondClickRaisesTheWindowAndReadsTheBooksAfre
 TEST_F(ConsumptionTaxWindowTest, AYearFolderNotNamedByAYearGetsAMessageAndNoWindow) {
   start("R8");
   click("ComShohizei");
-  EXPECT_EQ(tab_->findChild<QWidget*>(QStringLiteral("Shohizei")), nullptr);
+  EXPECT_FALSE(windowOpen());
   ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(messages()[0], U(YearOfFolderUnknown(YearWindow::ConsumptionTax, "R8")));
 }

@@ -19,7 +19,7 @@
 #include "fixtures/year_folder.h"
 #include "ledger/settings.h"
 #include "platform/recording_print_surface.h"
-#include "settlement/settlement_tab.h"
+#include "settlement/year_window_harness.h"
 
 namespace tarvelo::testing {
 namespace {
@@ -42,34 +42,11 @@ void WriteShopYear(const fs::path& dataDir) {
                            YearRow{"雑品", "外現**", {{6, {{1, "999"}, {2, "999"}}}}}});
 }
 
-class IncomeStatementWindowTest : public ::testing::Test, public TabDriver {
+class IncomeStatementWindowTest : public YearWindowTest {
  protected:
-  void SetUp() override { AnswerInTurn(dialogs_, answers_); }
+  IncomeStatementWindowTest() : YearWindowTest("ComShushi", "Shushi") {}
 
-  // The program on the year folder `yearFolder` at 10 %, its settlement tab on view.
-  void start(const std::string& yearFolder = "2026") {
-    dataDir_ = app_.yearDir(yearFolder);
-    fixtures::WriteSettingsFileRaw(app_.path(), yearFolder);
-    fixtures::WriteUserInfoFile(dataDir_, {"", "", "", "", "", "", ""}, "10");
-    WriteShopYear(dataDir_);
-    state_.settings = LoadSettings(app_.appDir());
-    tab_ = std::make_unique<SettlementTab>(state_, dialogs_, surfaces_.factory(),
-                                           [this](QWidget*, const QString& offered) {
-                                             offered_ = offered;
-                                             return chosenFile_;
-                                           });
-    drive(tab_.get(), &dialogs_);
-    ASSERT_TRUE(ShowTabPage(*tab_));
-  }
-
-  // "収支内訳書" on the tab; the driver then drives the window.
-  QWidget* openWindow() {
-    drive(tab_.get(), &dialogs_);
-    click("ComShushi");
-    QWidget* window = tab_->findChild<QWidget*>(QStringLiteral("Shushi"));
-    if (window) drive(window, &dialogs_);
-    return window;
-  }
+  void start(const std::string& yearFolder = "2026") { startProgram(yearFolder, WriteShopYear); }
 
   QString shown() const { return find<QPlainTextEdit>(QStringLiteral("ShushiLines"))->toPlainText(); }
   // The figure of the line of ShushiLines that reads `label`; empty when none.
@@ -95,16 +72,6 @@ class IncomeStatementWindowTest : public ::testing::Test, public TabDriver {
     return choices;
   }
   std::string settingsBytes() const { return fixtures::ReadBytes(fs::path(dataDir_) / "kamoku.dat"); }
-
-  fixtures::TempAppDir app_;
-  std::string dataDir_;
-  MainState state_;
-  Dialogs dialogs_;
-  std::deque<int> answers_;
-  RecordingPrintSurfaces surfaces_;
-  QString chosenFile_;  // what the save dialog answers; empty: cancelled
-  QString offered_;     // what it was offered
-  std::unique_ptr<SettlementTab> tab_;
 };
 
 TEST_F(IncomeStatementWindowTest, OpensBesideTheMainWindowWithTheFormsLinesAsText) {
@@ -278,7 +245,7 @@ TEST_F(IncomeStatementWindowTest, ASecondClickRaisesTheWindowWithTheBooksAndInve
 TEST_F(IncomeStatementWindowTest, AYearFolderNotNamedByAYearGetsAMessageAndNoWindow) {
   start("R8");
   click("ComShushi");
-  EXPECT_EQ(tab_->findChild<QWidget*>(QStringLiteral("Shushi")), nullptr);
+  EXPECT_FALSE(windowOpen());
   ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(messages()[0], U(YearOfFolderUnknown(YearWindow::IncomeStatement, "R8")));
 }
