@@ -83,16 +83,9 @@ TEST_F(ConsumptionTaxWindowTest, OpensBesideTheMainWindowWithTheFiguresAsText) {
   start();
   QWidget* window = openWindow();
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isWindow());
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowModality(), Qt::NonModal);
-  EXPECT_EQ(window->windowTitle(), U("消費税の計算"));
+  expectOwnWindow(window, "消費税の計算", "ShohizeiRates");
   EXPECT_EQ(text(QStringLiteral("ShohizeiTitle")), U("2026年分の消費税"));
   EXPECT_TRUE(messages().isEmpty());
-
-  auto* view = find<QPlainTextEdit>(QStringLiteral("ShohizeiRates"));
-  EXPECT_TRUE(view->isReadOnly());
-  EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByMouse);
   EXPECT_EQ(WordsOf(rates(), "税率"), (QStringList{U("税率"), "10%", "8%", U("対象外")}));
   EXPECT_EQ(WordsOf(rates(), "売上"), (QStringList{U("売上"), "8,765,432", "1,234,567", "0"}));
   EXPECT_EQ(WordsOf(rates(), "課税標準額"), (QStringList{U("課税標準額"), "7,968,000", "1,143,000"}));
@@ -217,17 +210,9 @@ TEST_F(ConsumptionTaxWindowTest, NoControlOverAnother) {
   start();
   QWidget* window = openWindow();
   ASSERT_NE(window, nullptr);
-  const QStringList names = {"ShohizeiTitle", "ShohizeiPrint", "ShohizeiRatesCaption", "ShohizeiRates",
-                             "JigyoKubunCaption", "JigyoKubun", "ShohizeiItemsCaption", "ShohizeiItems",
-                             "ShohizeiSave", "ShohizeiMethodsCaption", "ShohizeiMethods"};
-  std::vector<QRect> rects;
-  for (const QString& name : names) {
-    const QRect r = find<QWidget>(name)->geometry();
-    EXPECT_TRUE(window->rect().contains(r)) << name.toStdString();
-    for (std::size_t i = 0; i < rects.size(); ++i)
-      EXPECT_FALSE(r.intersects(rects[i])) << name.toStdString() << " / " << names[static_cast<int>(i)].toStdString();
-    rects.push_back(r);
-  }
+  expectApart(window, {"ShohizeiTitle", "ShohizeiPrint", "ShohizeiRatesCaption", "ShohizeiRates",
+                       "JigyoKubunCaption", "JigyoKubun", "ShohizeiItemsCaption", "ShohizeiItems", "ShohizeiSave",
+                       "ShohizeiMethodsCaption", "ShohizeiMethods"});
   // The editor of the chosen item lies between the list and the button.
   chooseItem("売上 雑貨");
   QWidget* editor = find<QComboBox>(QStringLiteral("ItemKubun"))->parentWidget()->parentWidget();

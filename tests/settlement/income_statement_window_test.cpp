@@ -78,16 +78,9 @@ TEST_F(IncomeStatementWindowTest, OpensBesideTheMainWindowWithTheFormsLinesAsTex
   start();
   QWidget* window = openWindow();
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->isWindow());
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowModality(), Qt::NonModal);
-  EXPECT_EQ(window->windowTitle(), U("収支内訳書"));
+  expectOwnWindow(window, "収支内訳書", "ShushiLines");
   EXPECT_EQ(text(QStringLiteral("ShushiTitle")), U("2026年分 収支内訳書（一般用）"));
   EXPECT_TRUE(messages().isEmpty());
-
-  auto* view = find<QPlainTextEdit>(QStringLiteral("ShushiLines"));
-  EXPECT_TRUE(view->isReadOnly());
-  EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByMouse);
   // Without "kamoku.dat" every item stands under its kind's default.
   EXPECT_EQ(figureOf("売上（収入）金額"), "1,320,000");
   EXPECT_EQ(figureOf("その他の収入"), "0");
@@ -321,21 +314,11 @@ TEST_F(IncomeStatementWindowTest, NoControlOverAnother) {
   start();
   QWidget* window = openWindow();
   ASSERT_NE(window, nullptr);
-  const QStringList names = {"ShushiTitle",   "ShushiExport",       "ShushiPrint",
-                             "ShushiLinesCaption", "ShushiLines",   "ShushiStockNote",
-                             "ShushiKajiCaption",  "ShushiKaji",    "ShushiKajiYen",
-                             "ShushiSenjuCaption", "ShushiSenju",   "ShushiSenjuYen",
-                             "ShushiItemsCaption", "ShushiItemsArea", "ShushiNewHeadingCaption",
-                             "ShushiNewHeading",   "ShushiAddHeading", "ShushiFreeRows",
-                             "ShushiSaveNote",     "ShushiSave"};
-  std::vector<QRect> rects;
-  for (const QString& name : names) {
-    const QRect r = find<QWidget>(name)->geometry();
-    EXPECT_TRUE(window->rect().contains(r)) << name.toStdString();
-    for (std::size_t i = 0; i < rects.size(); ++i)
-      EXPECT_FALSE(r.intersects(rects[i])) << name.toStdString() << " / " << names[static_cast<int>(i)].toStdString();
-    rects.push_back(r);
-  }
+  expectApart(window, {"ShushiTitle", "ShushiExport", "ShushiPrint", "ShushiLinesCaption", "ShushiLines",
+                       "ShushiStockNote", "ShushiKajiCaption", "ShushiKaji", "ShushiKajiYen", "ShushiSenjuCaption",
+                       "ShushiSenju", "ShushiSenjuYen", "ShushiItemsCaption", "ShushiItemsArea",
+                       "ShushiNewHeadingCaption", "ShushiNewHeading", "ShushiAddHeading", "ShushiFreeRows",
+                       "ShushiSaveNote", "ShushiSave"});
   QWidget* rows = find<QScrollArea>(QStringLiteral("ShushiItemsArea"))->widget();
   for (int i = 0; i < 6; ++i) {
     const QRect name = find<QWidget>(indexed(QStringLiteral("ShushiItemsName"), i))->geometry();

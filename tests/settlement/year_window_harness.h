@@ -4,6 +4,8 @@
 // 10 %, the tab on view, the window found and driven once its button is
 // clicked. Printing goes to recording surfaces (or `factory_`), the save
 // dialog answers `chosenFile_`.
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fixtures/tab_driver.h"
 #include "fixtures/year_folder.h"
@@ -58,6 +61,30 @@ class YearWindowTest : public ::testing::Test, public TabDriver {
 
   // Whether the window is open.
   bool windowOpen() const { return tab_->findChild<QWidget*>(window_) != nullptr; }
+
+  // A window of its own beside the main window, not modal, titled `title`,
+  // whose figures in the text view `figures` can be selected but not changed.
+  void expectOwnWindow(const QWidget* window, const char* title, const char* figures) const {
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(window->windowTitle(), U(title));
+    const auto* view = find<QPlainTextEdit>(U(figures));
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_TRUE(view->textInteractionFlags() & Qt::TextSelectableByMouse);
+  }
+
+  // The controls `names` lie inside `window`, none over another.
+  void expectApart(const QWidget* window, const QStringList& names) const {
+    std::vector<QRect> rects;
+    for (const QString& name : names) {
+      const QRect r = find<QWidget>(name)->geometry();
+      EXPECT_TRUE(window->rect().contains(r)) << name.toStdString();
+      for (std::size_t i = 0; i < rects.size(); ++i)
+        EXPECT_FALSE(r.intersects(rects[i])) << name.toStdString() << " / " << names[static_cast<int>(i)].toStdString();
+      rects.push_back(r);
+    }
+  }
 
   const QString button_;
   const QString window_;
