@@ -14,7 +14,8 @@ namespace tarvelo {
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
 
 // The system's save dialog titled `caption`, listing the files that match
-// `filter` ("CSVファイル (*.csv)"). It asks before a file is replaced.
-SaveFileChooser SystemSaveFileChooser(const QString& caption, const QString& filter);
+// `filter` ("CSVファイル (*.csv)"); a name typed without an extension gets
+// `suffix` ("csv"). It asks before a file is replaced.
+SaveFileChooser SystemSaveFileChooser(const QString& caption, const QString& filter, const QString& suffix);
 
 }  // namespace tarvelo

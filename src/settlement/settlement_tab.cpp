@@ -50,7 +50,8 @@ SettlementTab::SettlementTab(MainState& state, Dialogs& dialogs, PrintSurfaceFac
       dialogs_(dialogs),
       printSurfaces_(std::move(printSurfaces)),
       chooseFile_(chooseFile ? std::move(chooseFile)
-                             : SystemSaveFileChooser(Utf8("会計ソフト用ファイルの保存"), Utf8("CSVファイル (*.csv)"))) {}
+                             : SystemSaveFileChooser(Utf8("会計ソフト用ファイルの保存"), Utf8("CSVファイル (*.csv)"),
+                                                     QStringLiteral("csv"))) {}
 
 void SettlementTab::build() {
   ui_ = BuildSettlementControls(this);
