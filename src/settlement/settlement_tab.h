@@ -3,12 +3,14 @@
 // "表　示" reads the twelve month files of each kind and shows the month
 // grid, the year totals and margins, the tax due and the ranked items; the
 // user then confirms the opening and the closing inventory with Enter, and
-// "決算印刷" prints the statement with what the tab shows.
+// "決算印刷" prints the statement with what the tab shows. Beside the tab
+// captions, "消費税" and "収支内訳書" open the windows of the year for the
+// tax office.
 #include <QPointer>
 
+#include "core/tax_messages.h"
 #include "platform/dialogs.h"
 #include "platform/print_surface.h"
-#include "core/tax_messages.h"
 #include "platform/save_file_chooser.h"
 #include "settlement/consumption_tax_window.h"
 #include "settlement/income_statement_window.h"
