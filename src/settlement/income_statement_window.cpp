@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -160,6 +161,14 @@ void IncomeStatementWindow::addHeading() {
 void IncomeStatementWindow::save() {
   // The two typed figures first: a figure that is not one saves nothing.
   FormHeadingSettings toSave = edited_;
+  // Only the items of the books keep a record: a heading of the user's own
+  // held by an item no longer in the books would take a free row unseen.
+  if (books_) {
+    const std::vector<ItemKey> items = ItemsOfBooks(*books_);
+    std::erase_if(toSave.headings, [&items](const auto& record) {
+      return std::find(items.begin(), items.end(), record.first) == items.end();
+    });
+  }
   const struct {
     QLineEdit* box;
     std::string_view figure;

@@ -178,6 +178,19 @@ TEST_F(IncomeStatementWindowTest, AHeadingOfTheUsersOwnThatNoItemTookIsNotKept) 
   EXPECT_EQ(text(QStringLiteral("ShushiFreeRows")), U("自分で名前をつける経費の科目は、あと3つ追加できます（3つまで）"));
 }
 
+TEST_F(IncomeStatementWindowTest, SavingKeepsNoRecordOfAnItemNoLongerInTheBooks) {
+  dataDir_ = app_.yearDir("2026");
+  std::ofstream(fs::path(dataDir_) / "kamoku.dat", std::ios::binary)
+      << Sjis("\"KEI\",\"旧会費\",\"諸会費\"\r\n\"KEI\",\"電気代\",\"水道光熱費\"\r\n");
+  start();
+  ASSERT_NE(openWindow(), nullptr);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(text(QStringLiteral("ShushiFreeRows")), U("自分で名前をつける経費の科目は、あと3つ追加できます（3つまで）"));
+  click("ShushiSave");
+  EXPECT_EQ(settingsBytes(),
+            Sjis("\"KEI\",\"電気代\",\"水道光熱費\"\r\n\"家事消費\",\"0\"\r\n\"専従者控除\",\"0\"\r\n"));
+}
+
 TEST_F(IncomeStatementWindowTest, WhatCannotBeTakenIsToldAndNothingWritten) {
   start();
   ASSERT_NE(openWindow(), nullptr);
