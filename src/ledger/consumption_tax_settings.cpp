@@ -20,7 +20,7 @@ constexpr const char* kSalesClassRecord = "区分";
 constexpr const char* kUnregisteredRecord = "適格外";
 constexpr const char* kSalesKindCode = "URI";
 
-[[noreturn]] void Damaged() { throw FileError(YearSettingsDamaged(YearSettingsFile::ConsumptionTax)); }
+[[noreturn]] void Damaged() { ThrowSettingsDamaged(YearSettingsFile::ConsumptionTax); }
 
 // A class as the file writes it: a whole number of a business class.
 int ClassOf(const std::string& text) {
@@ -65,12 +65,7 @@ std::string EncodeConsumptionTaxSettings(const ConsumptionTaxSettings& settings)
 }
 
 ConsumptionTaxSettings ConsumptionTaxSettingsFromBytes(std::string_view bytes) {
-  std::vector<RecordLine> records;
-  try {
-    records = ReadRecordLines(bytes, kConsumptionTaxFileName);
-  } catch (const FileError&) {
-    Damaged();
-  }
+  const std::vector<RecordLine> records = SettingsRecords(bytes, kConsumptionTaxFileName, YearSettingsFile::ConsumptionTax);
   ConsumptionTaxSettings settings;
   for (const RecordLine& record : records) {
     const std::vector<std::string>& f = record.fields;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::array<const char*, 3> kKindOrder = {"URI", "SHI", "KEI"};
 
-[[noreturn]] void Damaged() { throw FileError(YearSettingsDamaged(YearSettingsFile::FormHeadings)); }
+[[noreturn]] void Damaged() { ThrowSettingsDamaged(YearSettingsFile::FormHeadings); }
 
 bool IsKindCode(const std::string& upper) {
   return std::find(kKindOrder.begin(), kKindOrder.end(), upper) != kKindOrder.end();
@@ -127,12 +127,7 @@ std::string EncodeFormHeadings(const FormHeadingSettings& settings) {
 }
 
 FormHeadingSettings FormHeadingsFromBytes(std::string_view bytes) {
-  std::vector<RecordLine> records;
-  try {
-    records = ReadRecordLines(bytes, kFormHeadingsFileName);
-  } catch (const FileError&) {
-    Damaged();
-  }
+  const std::vector<RecordLine> records = SettingsRecords(bytes, kFormHeadingsFileName, YearSettingsFile::FormHeadings);
   const HeadingForm& form = GeneralIncomeForm();
   FormHeadingSettings settings;
   std::set<std::string> userHeadings;

@@ -33,7 +33,7 @@ std::optional<Currency> RateOf(const std::string& text) {
 // The rate in percent a factor stands for (1.1 -> 10).
 Currency StandardRateOf(Currency factor) { return (factor - Currency::fromInt(1)) * Currency::fromInt(100); }
 
-[[noreturn]] void Damaged() { throw FileError(YearSettingsDamaged(YearSettingsFile::ReducedRates)); }
+[[noreturn]] void Damaged() { ThrowSettingsDamaged(YearSettingsFile::ReducedRates); }
 
 }  // namespace
 
@@ -53,12 +53,7 @@ std::string EncodeReducedRates(const ReducedRateSettings& settings) {
 }
 
 ReducedRateSettings ReducedRatesFromBytes(std::string_view bytes) {
-  std::vector<RecordLine> records;
-  try {
-    records = ReadRecordLines(bytes, kReducedRatesFileName);
-  } catch (const FileError&) {
-    Damaged();
-  }
+  const std::vector<RecordLine> records = SettingsRecords(bytes, kReducedRatesFileName, YearSettingsFile::ReducedRates);
   if (records.empty() || records[0].fields.size() != kMonths + 1 || records[0].fields[0] != kRateRecord) Damaged();
   ReducedRateSettings settings;
   for (int m = 0; m < kMonths; ++m) {

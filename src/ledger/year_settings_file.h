@@ -5,12 +5,28 @@
 // file is left as it is until the user saves the settings again.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/error.h"
 #include "core/file_io.h"
+#include "core/record_lines.h"
 #include "core/tax_messages.h"
 
 namespace tarvelo {
+
+// Throws the FileError of a damaged `which`.
+[[noreturn]] inline void ThrowSettingsDamaged(YearSettingsFile which) { throw FileError(YearSettingsDamaged(which)); }
+
+// The records held in the bytes of the settings file `fileName`; throws the
+// FileError of a damaged `which` for bytes that are not CP932 records.
+inline std::vector<RecordLine> SettingsRecords(std::string_view bytes, const char* fileName, YearSettingsFile which) {
+  try {
+    return ReadRecordLines(bytes, fileName);
+  } catch (const FileError&) {
+    ThrowSettingsDamaged(which);
+  }
+}
 
 // `Settings` is default-constructible with the defaults and has a member
 // `std::string problem`; `parse` makes it from the file's bytes and throws

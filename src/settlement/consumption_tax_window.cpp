@@ -6,11 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
-#include "core/error.h"
 #include "core/messages.h"
 #include "core/tax_messages.h"
 #include "platform/controls.h"
@@ -22,6 +19,7 @@
 #include "settlement/consumption_tax_year.h"
 #include "settlement/item_picker.h"
 #include "settlement/item_rows.h"
+#include "settlement/year_settings_save.h"
 
 namespace tarvelo {
 
@@ -135,18 +133,9 @@ void ConsumptionTaxWindow::markUnregistered(bool unregistered) {
 }
 
 void ConsumptionTaxWindow::save() {
-  try {
-    // A year folder not yet made gets made, as the other settings do.
-    std::error_code ignored;
-    std::filesystem::create_directories(dataDir_, ignored);
-    WriteConsumptionTaxSettings(dataDir_, edited_);
-  } catch (const SavedUnconfirmed& e) {
-    dialogs_.message(Utf8(e.what()), Buttons::Ok, Icon::Warning);  // the new file is in place: it is in force
-  } catch (const Error& e) {
-    dialogs_.message(Utf8(YearSettingsNotSaved(YearSettingsFile::ConsumptionTax, e.what())), Buttons::Ok,
-                     Icon::Warning);
+  if (!SaveYearSettingsFile(dialogs_, dataDir_, YearSettingsFile::ConsumptionTax,
+                            [this] { WriteConsumptionTaxSettings(dataDir_, edited_); }))
     return;
-  }
   edited_.problem.clear();
   inForce_ = edited_;
   showFigures();

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "core/error.h"
@@ -25,6 +24,7 @@
 #include "settlement/income_statement_sheet.h"
 #include "settlement/item_choice_list.h"
 #include "settlement/item_rows.h"
+#include "settlement/year_settings_save.h"
 
 namespace tarvelo {
 
@@ -186,18 +186,9 @@ void IncomeStatementWindow::save() {
     }
     typed.amount = *amount;
   }
-  try {
-    // A year folder not yet made gets made, as the other settings do.
-    std::error_code ignored;
-    std::filesystem::create_directories(dataDir_, ignored);
-    WriteFormHeadings(dataDir_, toSave);
-  } catch (const SavedUnconfirmed& e) {
-    dialogs_.message(Utf8(e.what()), Buttons::Ok, Icon::Warning);  // the new file is in place: it is in force
-  } catch (const Error& e) {
-    dialogs_.message(Utf8(YearSettingsNotSaved(YearSettingsFile::FormHeadings, e.what())), Buttons::Ok,
-                     Icon::Warning);
+  if (!SaveYearSettingsFile(dialogs_, dataDir_, YearSettingsFile::FormHeadings,
+                            [&] { WriteFormHeadings(dataDir_, toSave); }))
     return;
-  }
   toSave.problem.clear();
   edited_ = toSave;
   inForce_ = toSave;
