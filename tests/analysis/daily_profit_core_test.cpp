@@ -197,12 +197,6 @@ TEST_F(ShowDailyProfitTest, SumsBeyondTheRangeNameTheirFigures) {
   EXPECT_EQ(selMonth, "-3");
 }
 
-}  // namespace
-}  // namespace tarvelo
-
-namespace tarvelo {
-namespace {
-
 // The day's sales at each item's rate of the month: in March the reduced
 // takeaway of 1,000 adds 1,080, in April 1,010; tax-inclusive amounts count
 // as recorded.

@@ -139,12 +139,6 @@ TEST_F(TrendOfLedgerTest, KindDrawsRecordedAmountsWhileItsTotalCarriesTheTax) {
   EXPECT_EQ(t.average, "1,030 ");
 }
 
-}  // namespace
-}  // namespace tarvelo
-
-namespace tarvelo {
-namespace {
-
 // A reduced item's bars and total at its rate of each month.
 TEST(ReducedRateTrend, BarsAndTotalAtEachMonthsRate) {
   const fixtures::TempAppDir app;

@@ -207,12 +207,6 @@ TEST_F(LoadCreditTableTest, ADamagedFileIsNamed) {
   }
 }
 
-}  // namespace
-}  // namespace tarvelo
-
-namespace tarvelo {
-namespace {
-
 // A reduced item's month amounts at each month's reduced rate: 8 % up to
 // March (and in the previous December), 1 % from April; the totals of the
 // credit items follow.

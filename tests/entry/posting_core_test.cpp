@@ -195,12 +195,6 @@ TEST_F(PostingTest, SavedButNotConfirmedByTheDiskIsToldAsSaved) {
   EXPECT_EQ(table_.DayAmount[1][5], Yen(150));
 }
 
-}  // namespace
-}  // namespace tarvelo
-
-namespace tarvelo {
-namespace {
-
 // A reduced cash item's settled amounts follow its rate of the month: 1,000
 // posted in April is received as 1,010, in March as 1,080; the month total
 // counts every item at its own rate.

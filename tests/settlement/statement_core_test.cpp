@@ -281,12 +281,6 @@ TEST_F(ReadLedgersTest, AMonthWithMoreRowsThanDecemberIsRefusedNotDropped) {
   }
 }
 
-}  // namespace
-}  // namespace tarvelo
-
-namespace tarvelo {
-namespace {
-
 // The statement of the café: the reduced items' month totals and tax at the
 // rate of each month. Sales tax: 1,200 of the standard takeaway-free counter,
 // 3 x 80 + 9 x 10 of the reduced takeaway, 3 x 80 + 9 x 10 in the boxed
